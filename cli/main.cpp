@@ -1,0 +1,348 @@
+// pdfvellix-cli: converts PDF files (or picture files, for text recognition)
+// from the command line through the same worker the desktop application uses.
+
+#include "CliExitCode.h"
+#include "Terminal.h"
+
+#include "ConvManager.h"
+#include "ConvProgress.h"
+#include "ConvRecords.h"
+#include "OutputNaming.h"
+#include "PdfDocument.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct CliRequest {
+    bool info = false;
+    bool json = false;
+    OutputFormat format = OutputFormat::Word;
+    QString pages = QStringLiteral("All");
+    QString outputFolder; // empty: beside each source
+    bool havePassword = false;
+    QByteArray password;
+    bool ocrInPdf = false;
+    QByteArray ocrLanguage = "eng";
+    QStringList files;
+};
+
+struct FormatName {
+    const char *name;
+    OutputFormat format;
+};
+
+const FormatName kFormatNames[] = {
+    {"word", OutputFormat::Word},   {"docx", OutputFormat::Word},   {"excel", OutputFormat::Excel},
+    {"xlsx", OutputFormat::Excel},  {"powerpoint", OutputFormat::PowerPoint}, {"pptx", OutputFormat::PowerPoint},
+    {"image", OutputFormat::Image}, {"html", OutputFormat::Html},   {"epub", OutputFormat::Epub},
+    {"text", OutputFormat::Text},   {"txt", OutputFormat::Text},    {"ocr", OutputFormat::Ocr},
+};
+
+const char *const kLanguages[] = {"eng", "chi_sim", "chi_tra", "jpn", "kor", "rus"};
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "pdfvellix-cli: %s\n", qUtf8Printable(text));
+}
+
+bool readPasswordFile(const QString &path, QByteArray &password, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read the password file %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    password = QString::fromUtf8(line).toLocal8Bit();
+    return true;
+}
+
+int parseArguments(const QCoreApplication &app, CliRequest &request)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Converts PDF files into Word, Excel, PowerPoint, HTML, EPUB, text or pictures,\n"
+        "and picture files into text by recognition.\n\n"
+        "Exit codes: 0 success, 1 bad arguments, 2 conversion failed, 3 cannot open\n"
+        "(missing, damaged or non-PDF file, wrong password), 4 stopped (Ctrl+C),\n"
+        "5 skipped (password needed, none given), 6 format not supported yet.\n"
+        "With several files the most serious outcome wins: 4, 2, 3, 5."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("PDF files (picture files for --format ocr)."),
+                                 QStringLiteral("FILE..."));
+    const QCommandLineOption info(QStringLiteral("info"),
+                                  QStringLiteral("Show page count, password need and document information."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --info: print JSON."));
+    const QCommandLineOption format(
+        {QStringLiteral("f"), QStringLiteral("format")},
+        QStringLiteral("Output: word, excel, powerpoint, image, html, epub, text or ocr."), QStringLiteral("format"));
+    const QCommandLineOption pages({QStringLiteral("p"), QStringLiteral("pages")},
+                                   QStringLiteral("Pages to convert, e.g. All, 1,3,5-7, 12- or -3 (default All)."),
+                                   QStringLiteral("pages"), QStringLiteral("All"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Destination folder (default: beside each source)."),
+                                    QStringLiteral("dir"));
+    const QCommandLineOption passwordFile(
+        QStringLiteral("password-file"),
+        QStringLiteral("Read the open password from the first line of this file. Without it the password "
+                       "is asked on the terminal."),
+        QStringLiteral("file"));
+    const QCommandLineOption ocrInPdf(QStringLiteral("ocr-in-pdf"),
+                                      QStringLiteral("Also recognise text in the pictures of PDF pages."));
+    const QCommandLineOption ocrLang(QStringLiteral("ocr-lang"),
+                                     QStringLiteral("Recognition language: eng, chi_sim, chi_tra, jpn, kor or rus."),
+                                     QStringLiteral("lang"), QStringLiteral("eng"));
+    parser.addOptions({info, json, format, pages, output, passwordFile, ocrInPdf, ocrLang});
+    parser.process(app);
+
+    request.info = parser.isSet(info);
+    request.json = parser.isSet(json);
+    request.files = parser.positionalArguments();
+    request.pages = parser.value(pages);
+    request.ocrInPdf = parser.isSet(ocrInPdf);
+    request.ocrLanguage = parser.value(ocrLang).toLatin1();
+    if (request.files.isEmpty()) {
+        printError(QStringLiteral("no input files (see --help)"));
+        return ExitUsage;
+    }
+    if (!std::any_of(std::begin(kLanguages), std::end(kLanguages),
+                     [&](const char *code) { return request.ocrLanguage == code; })) {
+        printError(QStringLiteral("unknown recognition language: %1").arg(parser.value(ocrLang)));
+        return ExitUsage;
+    }
+    if (parser.isSet(output))
+        request.outputFolder = parser.value(output);
+    if (parser.isSet(passwordFile)) {
+        QString error;
+        if (!readPasswordFile(parser.value(passwordFile), request.password, error)) {
+            printError(error);
+            return ExitUsage;
+        }
+        request.havePassword = true;
+    }
+    if (request.info)
+        return ExitSuccess;
+    if (!parser.isSet(format)) {
+        printError(QStringLiteral("choose an output with --format (see --help)"));
+        return ExitUsage;
+    }
+    const QString name = parser.value(format).toLower();
+    const auto found = std::find_if(std::begin(kFormatNames), std::end(kFormatNames),
+                                    [&](const FormatName &entry) { return name == QLatin1String(entry.name); });
+    if (found == std::end(kFormatNames)) {
+        printError(QStringLiteral("unknown output format: %1").arg(parser.value(format)));
+        return ExitUsage;
+    }
+    request.format = found->format;
+    return ExitSuccess;
+}
+
+int showInfo(const CliRequest &request)
+{
+    QJsonArray documents;
+    QTextStream out(stdout);
+    int exitCode = ExitSuccess;
+    for (const QString &path : request.files) {
+        const pdf::DocumentSummary summary = pdf::inspectDocument(path, request.password);
+        if (!summary.opened && !summary.needsPassword)
+            exitCode = ExitCannotOpen;
+        if (request.json) {
+            QJsonObject document{{QStringLiteral("file"), path},
+                                 {QStringLiteral("pages"), summary.pageCount},
+                                 {QStringLiteral("needsPassword"), summary.needsPassword},
+                                 {QStringLiteral("opened"), summary.opened}};
+            if (!summary.opened)
+                document.insert(QStringLiteral("error"), summary.error);
+            for (const auto &entry : summary.info.entries())
+                document.insert(entry.first, entry.second);
+            documents.append(document);
+            continue;
+        }
+        out << "File: " << path << '\n'
+            << "Pages: " << summary.pageCount << '\n'
+            << "Needs password: " << (summary.needsPassword ? "yes" : "no") << '\n';
+        if (!summary.opened)
+            out << "Error: " << summary.error << '\n';
+        for (const auto &entry : summary.info.entries())
+            out << entry.first << ": " << entry.second << '\n';
+        out << '\n';
+    }
+    if (request.json)
+        out << QJsonDocument(documents).toJson(QJsonDocument::Indented);
+    return exitCode;
+}
+
+// Fills pageCount and the password of a PDF row, asking on the terminal up
+// to three times when no password file was given.
+void unlockDocument(const CliRequest &request, const QString &path, ConvFileInfo &file)
+{
+    bool needsPassword = false;
+    file.pageCount = ConvManager::countPages(path, QByteArray(), needsPassword);
+    file.needsPassword = needsPassword ? 1 : 0;
+    if (!needsPassword)
+        return;
+    if (request.havePassword) {
+        setField(file.password, request.password);
+        file.pageCount = ConvManager::countPages(path, request.password, needsPassword);
+        return;
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QByteArray typed;
+        if (!terminal::readPassword(QStringLiteral("Password for %1: ").arg(path), typed))
+            return;
+        const int count = ConvManager::countPages(path, typed, needsPassword);
+        if (count >= 1) {
+            setField(file.password, typed);
+            file.pageCount = count;
+            return;
+        }
+        std::fprintf(stderr, "Wrong password.\n");
+    }
+}
+
+void drawProgress(const QString &name, float progress)
+{
+    const int percent = qBound(1, int(progress), 100);
+    const int filled = percent * 30 / 100;
+    std::fprintf(stderr, "\r[%s%s] %3d%% %s", QByteArray(filled, '#').constData(),
+                 QByteArray(30 - filled, ' ').constData(), percent, qUtf8Printable(name));
+    std::fflush(stderr);
+}
+
+const char *resultText(int result)
+{
+    switch (result) {
+    case ConvSucceeded: return "converted";
+    case ConvSkipped: return "skipped: the file needs a password (use --password-file or a terminal)";
+    case ConvFailed: return "failed";
+    case ConvCannotOpen: return "cannot open";
+    case ConvStopped: return "stopped";
+    }
+    return "unknown result";
+}
+
+int exitCodeOf(int result)
+{
+    switch (result) {
+    case ConvSucceeded: return ExitSuccess;
+    case ConvSkipped: return ExitSkipped;
+    case ConvCannotOpen: return ExitCannotOpen;
+    case ConvStopped: return ExitStopped;
+    default: return ExitFailed;
+    }
+}
+
+int severity(int exitCode)
+{
+    switch (exitCode) {
+    case ExitStopped: return 4;
+    case ExitFailed: return 3;
+    case ExitCannotOpen: return 2;
+    case ExitSkipped: return 1;
+    default: return 0;
+    }
+}
+
+ConversionOptions optionsFor(const CliRequest &request)
+{
+    ConversionOptions options = makeConversionOptions();
+    options.applyOCRInPDF = request.ocrInPdf ? 1 : 0;
+    setField(options.imageFormat, imageFormatForSetting(0));
+    setField(options.documentLanguage, request.ocrLanguage);
+    return options;
+}
+
+int convertOne(const CliRequest &request, ConvManager &manager, const QString &argument)
+{
+    const QString path = QFileInfo(argument).absoluteFilePath();
+    if (!QFileInfo(path).isFile()) {
+        printError(QStringLiteral("%1: cannot open: no such file").arg(argument));
+        return ConvCannotOpen;
+    }
+    ConvFileInfo file = makeConvFileInfo(QDir::toNativeSeparators(path));
+    file.format = std::uint8_t(request.format);
+    if (request.format != OutputFormat::Ocr)
+        unlockDocument(request, path, file);
+    setField(file.pageRange, request.pages.toUtf8());
+
+    const QString folder = request.outputFolder.isEmpty() ? destinationFolder(path, true, QString())
+                                                          : destinationFolder(path, false, request.outputFolder);
+    OutputTarget target;
+    if (!ensureFolder(folder) || !prepareOutputTarget(folder, path, request.format, target)) {
+        printError(QStringLiteral("%1: the output folder %2 cannot be created").arg(argument, folder));
+        return ConvFailed;
+    }
+    applyOutputTarget(file, target);
+
+    manager.start(file, optionsFor(request));
+    const bool showProgress = terminal::isTerminal(2);
+    while (!manager.wait(100)) {
+        if (showProgress)
+            drawProgress(target.name, conv::conversionProgress.load());
+    }
+    if (showProgress)
+        std::fprintf(stderr, "\r%*s\r", 60 + int(target.name.size()), "");
+
+    const int result = manager.result();
+    if (result != ConvSucceeded && outputIsFolder(request.format))
+        QDir().rmdir(QDir::fromNativeSeparators(target.path)); // only when left empty
+    if (result == ConvSucceeded) {
+        std::fprintf(stdout, "%s -> %s\n", qUtf8Printable(argument),
+                     qUtf8Printable(QDir::fromNativeSeparators(target.path)));
+    } else {
+        const QString reason = manager.converter().lastError();
+        printError(QStringLiteral("%1: %2%3").arg(argument, QString::fromLatin1(resultText(result)),
+                                                  reason.isEmpty() || result == ConvSkipped || result == ConvStopped
+                                                      ? QString()
+                                                      : QStringLiteral(" (%1)").arg(reason)));
+    }
+    return result;
+}
+
+int convertAll(const CliRequest &request)
+{
+    if (!Converter::hasPageDriver(request.format)) {
+        printError(QStringLiteral("output format not supported yet"));
+        return ExitUnsupported;
+    }
+    terminal::installStopHandler();
+    ConvManager manager;
+    int exitCode = ExitSuccess;
+    for (const QString &argument : request.files) {
+        const int code = exitCodeOf(convertOne(request, manager, argument));
+        if (severity(code) > severity(exitCode))
+            exitCode = code;
+        if (terminal::stopSignalled())
+            break;
+    }
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pdfvellix-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PDFVELLIX_VERSION));
+    CliRequest request;
+    const int parsed = parseArguments(app, request);
+    if (parsed != ExitSuccess)
+        return parsed;
+    return request.info ? showInfo(request) : convertAll(request);
+}

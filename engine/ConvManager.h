@@ -1,0 +1,41 @@
+#pragma once
+// The conversion worker: one thread run per file. The caller hands it a file
+// record and the options, polls result() and conv::conversionProgress, and
+// starts the next file once result() is no longer ConvRunning.
+
+#include "ConvRecords.h"
+#include "Converter.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+class ConvManager : public QThread {
+    Q_OBJECT
+public:
+    explicit ConvManager(QObject *parent = nullptr);
+    // For callers that bring their own engine (tests, special runs).
+    ConvManager(std::unique_ptr<Converter> converter, QObject *parent = nullptr);
+    ~ConvManager() override;
+
+    // Waits 100 ms for a previous run to end; false if it still runs, else
+    // copies both records and starts the thread.
+    bool start(const ConvFileInfo &file, const ConversionOptions &options);
+    // Asks the running conversion to stop; false when nothing runs.
+    bool stop();
+
+    int result() const { return m_result.load(); }
+    Converter &converter() { return *m_converter; }
+
+    static int countPages(const QString &path, const QByteArray &password, bool &needsPassword);
+
+protected:
+    void run() override;
+
+private:
+    ConvFileInfo m_file;
+    ConversionOptions m_options;
+    std::unique_ptr<Converter> m_converter;
+    std::atomic<int> m_result{ConvRunning};
+};

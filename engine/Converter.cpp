@@ -1,0 +1,224 @@
+#include "Converter.h"
+
+#include "ConvProgress.h"
+
+#include <QDir>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+Converter::Converter(const QString &applicationFolder)
+    : m_applicationFolder(applicationFolder)
+{
+    // CJK text needs the predefined CMaps: the library's built-in set serves
+    // every name a PDF can ask for, so no plug-in modules are loaded.
+}
+
+Converter::~Converter()
+{
+    closeDocument();
+}
+
+QString Converter::temporaryFolder()
+{
+    return QDir::tempPath() + QStringLiteral("/pdf_convert/");
+}
+
+int Converter::countPages(const QString &path, const QByteArray &password, bool &needsPassword)
+{
+    return pdf::countPages(path, password, needsPassword);
+}
+
+bool Converter::hasPageDriver(OutputFormat)
+{
+    return false;
+}
+
+void Converter::reportError(const QString &message)
+{
+    if (m_context)
+        m_context->reportError(message);
+    else
+        qWarning("error: %s", qUtf8Printable(message));
+    m_lastError = message;
+}
+
+void Converter::closeDocument()
+{
+    m_document.reset();
+    m_context.reset();
+}
+
+int Converter::parsePageList(const ConvFileInfo &file)
+{
+    m_selectedPages.clear();
+    const int pageCount = file.pageCount;
+    const QByteArray text = fieldBytes(file.pageRange);
+    for (const QByteArray &piece : text.split(',')) {
+        int first = 0;
+        int last = 0;
+        if (piece == "All") {
+            first = 1;
+            last = pageCount;
+        } else {
+            const int dash = piece.indexOf('-');
+            first = piece.startsWith('-') ? pageCount : std::atoi(piece.constData());
+            if (dash < 0)
+                last = first;
+            else if (dash == piece.size() - 1)
+                last = pageCount;
+            else
+                last = std::atoi(piece.constData() + dash + 1);
+        }
+        if (first < 1 || first > pageCount || last < 1 || last > pageCount) {
+            m_selectedPages.clear();
+            return 0;
+        }
+        const int step = first <= last ? 1 : -1;
+        for (int page = first;; page += step) {
+            if (!m_selectedPages.contains(page))
+                m_selectedPages.append(page);
+            if (page == last)
+                break;
+        }
+    }
+    std::sort(m_selectedPages.begin(), m_selectedPages.end());
+    return int(m_selectedPages.size());
+}
+
+int Converter::convertPdf(const ConvFileInfo &file, const ConversionOptions &options)
+{
+    conv::conversionProgress = 0.0f;
+    conv::pageBandStart = 0.0f;
+    conv::pageBandEnd = 100.0f;
+    conv::stopRequested = 0;
+    m_selectedPages.clear();
+    m_lastError.clear();
+
+    m_context = std::make_unique<pdf::PdfContext>();
+    if (!m_context->isValid()) {
+        m_context.reset();
+        reportError(QStringLiteral("cannot create the PDF library context"));
+        return ConvFailed;
+    }
+
+    int result = ConvSucceeded;
+    bool needsPassword = false;
+    m_document = std::make_unique<pdf::PdfDocumentHandle>();
+    if (!pdf::openDocument(*m_context, fieldText(file.sourcePath), fieldBytes(file.password), needsPassword,
+                           *m_document)) {
+        result = ConvCannotOpen;
+    } else {
+        result = runPages(file, options);
+    }
+    if (m_lastError.isEmpty())
+        m_lastError = m_context->lastError();
+    closeDocument();
+    conv::conversionProgress = 100.0f;
+    return conv::stopIsRequested() ? int(ConvStopped) : result;
+}
+
+int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &options)
+{
+    const int count = parsePageList(file);
+    if (count < 1) {
+        reportError(QStringLiteral("no page list: %1").arg(QString::fromUtf8(fieldBytes(file.pageRange))));
+        return ConvFailed;
+    }
+    if (!beginOutput(file, options)) {
+        reportError(QStringLiteral("convert error at start."));
+        abandonOutput(file);
+        return ConvFailed;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (conv::stopIsRequested()) {
+            abandonOutput(file);
+            return ConvStopped;
+        }
+        conv::pageBandStart = float(i) * 90.0f / float(count);
+        conv::pageBandEnd = float(i + 1) * 90.0f / float(count);
+        const int pageNumber = m_selectedPages.at(i);
+        bool converted = false;
+        try {
+            converted = convertPage(file, i + 1, pageNumber, options);
+        } catch (const std::exception &error) {
+            qWarning("page %d: %s", pageNumber, error.what());
+        } catch (...) {
+            qWarning("page %d: unknown exception", pageNumber);
+        }
+        if (!converted) {
+            reportError(QStringLiteral("convert error at %1 page").arg(pageNumber));
+            abandonOutput(file);
+            return ConvFailed;
+        }
+        conv::conversionProgress = conv::pageBandEnd.load();
+    }
+    if (conv::stopIsRequested()) {
+        abandonOutput(file);
+        return ConvStopped;
+    }
+    conv::pageBandStart = 90.0f;
+    conv::pageBandEnd = 100.0f;
+    if (!finishOutput(file)) {
+        reportError(QStringLiteral("convert error at finish."));
+        abandonOutput(file);
+        return ConvFailed;
+    }
+    return ConvSucceeded;
+}
+
+bool Converter::beginOutput(const ConvFileInfo &file, const ConversionOptions &)
+{
+    const auto format = OutputFormat(file.format);
+    if (format == OutputFormat::Text || format == OutputFormat::Ocr) {
+        // Written under a temporary name and renamed when complete, so a
+        // failed or stopped file never leaves a partial text behind.
+        m_textStream = std::make_unique<QSaveFile>(QDir::fromNativeSeparators(fieldText(file.outputPath)));
+        if (!m_textStream->open(QIODevice::WriteOnly)) {
+            reportError(QStringLiteral("cannot create %1: %2").arg(fieldText(file.outputPath),
+                                                                     m_textStream->errorString()));
+            m_textStream.reset();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Converter::convertPage(const ConvFileInfo &file, int, int, const ConversionOptions &)
+{
+    reportError(QStringLiteral("no page driver for output format %1").arg(int(file.format)));
+    return false;
+}
+
+bool Converter::finishOutput(const ConvFileInfo &)
+{
+    if (m_textStream) {
+        const bool committed = m_textStream->commit();
+        if (!committed)
+            reportError(QStringLiteral("cannot write %1: %2").arg(m_textStream->fileName(),
+                                                                    m_textStream->errorString()));
+        m_textStream.reset();
+        return committed;
+    }
+    return true;
+}
+
+void Converter::abandonOutput(const ConvFileInfo &)
+{
+    if (m_textStream) {
+        m_textStream->cancelWriting();
+        m_textStream.reset();
+    }
+}
+
+int Converter::ocrImageFile(const ConvFileInfo &file, const ConversionOptions &)
+{
+    conv::conversionProgress = 0.0f;
+    conv::stopRequested = 0;
+    m_lastError.clear();
+    reportError(QStringLiteral("text recognition is not available in this build: %1").arg(fieldText(file.sourcePath)));
+    conv::conversionProgress = 100.0f;
+    return conv::stopIsRequested() ? int(ConvStopped) : int(ConvFailed);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The engine object inside the conversion worker: opens one PDF at a time,
+// turns its page selection into a page list, starts the output of the chosen
+// format, runs the page driver over every selected page with progress bands
+// and stop requests, and completes (or abandons) the output.
+
+#include "ConvRecords.h"
+#include "PdfDocument.h"
+
+#include <QList>
+#include <QSaveFile>
+#include <QString>
+
+#include <memory>
+
+class Converter {
+public:
+    explicit Converter(const QString &applicationFolder);
+    virtual ~Converter();
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
+
+    // Converts one PDF; returns ConvFailed, ConvCannotOpen, ConvStopped or ConvSucceeded.
+    int convertPdf(const ConvFileInfo &file, const ConversionOptions &options);
+    // Recognises the text of one picture file into outputPath.
+    int ocrImageFile(const ConvFileInfo &file, const ConversionOptions &options);
+
+    // Fills selectedPages() from the file's page selection; the number of
+    // pages selected, 0 when the selection is rejected.
+    int parsePageList(const ConvFileInfo &file);
+    const QList<int> &selectedPages() const { return m_selectedPages; }
+
+    // Whether this build has the page driver of a format.
+    static bool hasPageDriver(OutputFormat format);
+
+    // "<system temp>/pdf_convert/": working files of every conversion.
+    static QString temporaryFolder();
+    static int countPages(const QString &path, const QByteArray &password, bool &needsPassword);
+
+    // The last error raised while converting, for a user-facing message.
+    QString lastError() const { return m_lastError; }
+    QString applicationFolder() const { return m_applicationFolder; }
+
+protected:
+    // Output of the running file, chosen by its format. Subclasses (tests,
+    // special runs) may replace the page step.
+    virtual bool beginOutput(const ConvFileInfo &file, const ConversionOptions &options);
+    virtual bool convertPage(const ConvFileInfo &file, int ordinal, int pageNumber, const ConversionOptions &options);
+    virtual bool finishOutput(const ConvFileInfo &file);
+    // Removes whatever beginOutput started when the file fails or stops.
+    virtual void abandonOutput(const ConvFileInfo &file);
+
+    pdf::PdfContext *context() const { return m_context.get(); }
+    // The open output of the Text and Ocr formats, null otherwise.
+    QIODevice *textStream() const { return m_textStream.get(); }
+    fz_document *document() const { return m_document ? m_document->get() : nullptr; }
+    void reportError(const QString &message);
+
+private:
+    int runPages(const ConvFileInfo &file, const ConversionOptions &options);
+    void closeDocument();
+
+    QString m_applicationFolder;
+    std::unique_ptr<QSaveFile> m_textStream;
+    std::unique_ptr<pdf::PdfContext> m_context;
+    std::unique_ptr<pdf::PdfDocumentHandle> m_document;
+    QList<int> m_selectedPages;
+    QString m_lastError;
+};

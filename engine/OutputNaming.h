@@ -1,0 +1,40 @@
+#pragma once
+// Where a conversion writes: the destination folder, the output name made
+// unique in that folder, and the full output path handed to the engine.
+// Shared by the main window and the CLI.
+
+#include "ConvRecords.h"
+
+#include <QString>
+
+// The ending a format adds to the source's base name: ".docx", "_imgs", ...
+QString outputEnding(OutputFormat format);
+
+// Image and Html write a folder; the other formats a single file.
+bool outputIsFolder(OutputFormat format);
+
+// The destination folder: the source's own folder when sameFolder is set,
+// else the chosen folder; an absolute path with forward slashes.
+QString destinationFolder(const QString &sourcePath, bool sameFolder, const QString &chosenFolder);
+
+struct OutputTarget {
+    QString name; // output file or folder name without its folder
+    QString path; // folder, separator and name, in native separators
+};
+
+// The source's complete base name plus the format's ending, made unique in
+// the folder: A.docx, then A (1).docx, A (2).docx; A_imgs, A_imgs (1), ...
+// Nothing is created on disk.
+OutputTarget uniqueOutputTarget(const QString &folder, const QString &sourcePath, OutputFormat format);
+
+// Creates the folder with its parents when it is missing; false when that fails.
+bool ensureFolder(const QString &folder);
+
+// The whole naming step: unique target in the folder (which must exist), and
+// for folder formats the output folder itself created. False with an empty
+// target when the output folder cannot be created.
+bool prepareOutputTarget(const QString &folder, const QString &sourcePath, OutputFormat format,
+                         OutputTarget &target);
+
+// Stores the target into the file record.
+void applyOutputTarget(ConvFileInfo &file, const OutputTarget &target);

@@ -1,0 +1,91 @@
+#include "PdfBuilder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStringLiteral(PDFVELLIX_CLI_PATH), arguments);
+    process.closeWriteChannel();
+    CliRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+TEST(Cli, InfoAsJson)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    const QString locked = dir.filePath(QStringLiteral("locked.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("a").addTextPage("b").setInfo("Title", "Two pages").save(plain));
+    ASSERT_TRUE(PdfBuilder().addTextPage("a").encrypt("pw", "owner").save(locked));
+
+    const CliRun run = runCli({QStringLiteral("--info"), QStringLiteral("--json"), plain, locked});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonArray documents = QJsonDocument::fromJson(run.out).array();
+    ASSERT_EQ(documents.size(), 2) << run.out.constData();
+    EXPECT_EQ(documents[0].toObject()[QStringLiteral("pages")].toInt(), 2);
+    EXPECT_EQ(documents[0].toObject()[QStringLiteral("Title")].toString(), QStringLiteral("Two pages"));
+    EXPECT_FALSE(documents[0].toObject()[QStringLiteral("needsPassword")].toBool());
+    EXPECT_EQ(documents[1].toObject()[QStringLiteral("pages")].toInt(), -1);
+    EXPECT_TRUE(documents[1].toObject()[QStringLiteral("needsPassword")].toBool());
+}
+
+TEST(Cli, PasswordFileUnlocksInfo)
+{
+    QTemporaryDir dir;
+    const QString locked = dir.filePath(QStringLiteral("locked.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("a").addTextPage("b").encrypt("s3cret", "owner").save(locked));
+    const QString passwordFile = dir.filePath(QStringLiteral("pw.txt"));
+    QFile file(passwordFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("s3cret\n");
+    file.close();
+    const CliRun run = runCli({QStringLiteral("--info"), QStringLiteral("--password-file"), passwordFile, locked});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains("Pages: 2")) << run.out.constData();
+}
+
+TEST(Cli, ExitCodes)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("a").save(plain));
+    const QString missing = dir.filePath(QStringLiteral("missing.pdf"));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {
+        {{}, 1},
+        {{plain}, 1},                                                  // no format
+        {{QStringLiteral("--format"), QStringLiteral("bogus"), plain}, 1},
+        {{QStringLiteral("--ocr-lang"), QStringLiteral("xx"), QStringLiteral("--info"), plain}, 1},
+        {{QStringLiteral("--info"), missing}, 3},
+        {{QStringLiteral("--format"), QStringLiteral("word"), plain}, 6}, // no driver yet
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(c.arguments.join(u' ')) << run.err.constData();
+    }
+}

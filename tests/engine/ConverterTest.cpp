@@ -1,0 +1,238 @@
+#include "ConvManager.h"
+#include "ConvProgress.h"
+#include "Converter.h"
+#include "PdfBuilder.h"
+#include "TestPaths.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A converter whose page step writes one line per page into the text output
+// and records the progress band it was given. It can fail or ask for a stop
+// at a chosen page, as a real page driver would.
+class RecordingConverter : public Converter {
+public:
+    RecordingConverter() : Converter(QString()) {}
+
+    struct Band {
+        float start;
+        float end;
+        bool operator==(const Band &other) const { return start == other.start && end == other.end; }
+    };
+
+    QList<int> pages;
+    QList<Band> bands;
+    Band finishBand{-1, -1};
+    int beginCalls = 0;
+    int failAtPage = 0;
+    int stopAtPage = 0;
+
+protected:
+    bool beginOutput(const ConvFileInfo &file, const ConversionOptions &options) override
+    {
+        ++beginCalls;
+        return Converter::beginOutput(file, options);
+    }
+    bool convertPage(const ConvFileInfo &, int, int pageNumber, const ConversionOptions &) override
+    {
+        pages.append(pageNumber);
+        bands.append({conv::pageBandStart.load(), conv::pageBandEnd.load()});
+        if (pageNumber == stopAtPage)
+            conv::stopRequested = 1;
+        if (pageNumber == failAtPage)
+            return false;
+        if (textStream())
+            textStream()->write(QByteArray("page ") + QByteArray::number(pageNumber) + '\n');
+        conv::setPageProgress(0.5f);
+        return true;
+    }
+    bool finishOutput(const ConvFileInfo &file) override
+    {
+        finishBand = {conv::pageBandStart.load(), conv::pageBandEnd.load()};
+        return Converter::finishOutput(file);
+    }
+};
+
+class ConverterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(PdfBuilder().addTextPage("1").addTextPage("2").addTextPage("3").addTextPage("4")
+                        .save(source()));
+    }
+    QString source() const { return m_dir.filePath(QStringLiteral("four.pdf")); }
+    QString output() const { return m_dir.filePath(QStringLiteral("out/four.txt")); }
+
+    ConvFileInfo textJob(const char *pages) const
+    {
+        QDir().mkpath(m_dir.filePath(QStringLiteral("out")));
+        ConvFileInfo file = makeConvFileInfo(source());
+        file.pageCount = 4;
+        file.format = std::uint8_t(OutputFormat::Text);
+        setField(file.pageRange, QByteArray(pages));
+        setField(file.outputPath, output());
+        return file;
+    }
+    QByteArray outputText() const
+    {
+        QFile file(output());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+    ConversionOptions m_options = makeConversionOptions();
+};
+
+} // namespace
+
+TEST_F(ConverterTest, ThreePagesShareNinetyPercentAndCompletionTakesTheRest)
+{
+    RecordingConverter converter;
+    EXPECT_EQ(converter.convertPdf(textJob("1-3"), m_options), ConvSucceeded);
+    EXPECT_EQ(converter.pages, (QList<int>{1, 2, 3}));
+    using Band = RecordingConverter::Band;
+    EXPECT_EQ(converter.bands, (QList<Band>{{0, 30}, {30, 60}, {60, 90}}));
+    EXPECT_EQ(converter.finishBand, (Band{90, 100}));
+    EXPECT_EQ(conv::conversionProgress.load(), 100.0f);
+    EXPECT_EQ(outputText(), QByteArray("page 1\npage 2\npage 3\n"));
+}
+
+TEST_F(ConverterTest, SelectionIsConvertedInAscendingOrder)
+{
+    RecordingConverter converter;
+    EXPECT_EQ(converter.convertPdf(textJob("4,2-1"), m_options), ConvSucceeded);
+    EXPECT_EQ(converter.pages, (QList<int>{1, 2, 4}));
+}
+
+TEST_F(ConverterTest, StopDuringAPageLeavesLaterPagesAndNoOutput)
+{
+    RecordingConverter converter;
+    converter.stopAtPage = 2;
+    EXPECT_EQ(converter.convertPdf(textJob("All"), m_options), ConvStopped);
+    EXPECT_EQ(converter.pages, (QList<int>{1, 2}));
+    EXPECT_EQ(converter.finishBand.start, -1.0f) << "a stopped output must not be completed";
+    EXPECT_FALSE(QFile::exists(output()));
+}
+
+TEST_F(ConverterTest, StopWinsOverAPageThatFailedBecauseOfIt)
+{
+    RecordingConverter converter;
+    converter.stopAtPage = 3;
+    converter.failAtPage = 3;
+    EXPECT_EQ(converter.convertPdf(textJob("All"), m_options), ConvStopped);
+    EXPECT_FALSE(QFile::exists(output()));
+}
+
+TEST_F(ConverterTest, FailedPageEndsTheFileWithoutOutput)
+{
+    RecordingConverter converter;
+    converter.failAtPage = 2;
+    EXPECT_EQ(converter.convertPdf(textJob("All"), m_options), ConvFailed);
+    EXPECT_EQ(converter.pages, (QList<int>{1, 2}));
+    EXPECT_FALSE(QFile::exists(output()));
+    EXPECT_EQ(converter.lastError(), QStringLiteral("convert error at 2 page"));
+}
+
+TEST_F(ConverterTest, BadSelectionFailsBeforeAnyOutputStarts)
+{
+    for (const char *pages : {"0", "1,,2", "", "5"}) {
+        RecordingConverter converter;
+        EXPECT_EQ(converter.convertPdf(textJob(pages), m_options), ConvFailed) << pages;
+        EXPECT_EQ(converter.beginCalls, 0) << pages;
+        EXPECT_FALSE(QFile::exists(output())) << pages;
+        EXPECT_EQ(converter.lastError(), QStringLiteral("no page list: ") + QLatin1String(pages));
+    }
+}
+
+TEST_F(ConverterTest, UnwritableOutputFailsAtStart)
+{
+    RecordingConverter converter;
+    ConvFileInfo file = textJob("All");
+    setField(file.outputPath, m_dir.filePath(QStringLiteral("no/such/folder/four.txt")));
+    EXPECT_EQ(converter.convertPdf(file, m_options), ConvFailed);
+    EXPECT_TRUE(converter.pages.isEmpty());
+}
+
+TEST_F(ConverterTest, ExistingOutputSurvivesAFailedConversion)
+{
+    {
+        QFile previous(output());
+        QDir().mkpath(m_dir.filePath(QStringLiteral("out")));
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("previous result");
+    }
+    RecordingConverter converter;
+    converter.failAtPage = 3;
+    EXPECT_EQ(converter.convertPdf(textJob("All"), m_options), ConvFailed);
+    EXPECT_EQ(outputText(), QByteArray("previous result"));
+}
+
+TEST_F(ConverterTest, MissingSourceAndWrongPasswordCannotOpen)
+{
+    const QString locked = m_dir.filePath(QStringLiteral("locked.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("x").encrypt("right", "owner").save(locked));
+
+    RecordingConverter converter;
+    ConvFileInfo file = textJob("All");
+    setField(file.sourcePath, locked);
+    file.needsPassword = 1;
+    setField(file.password, QByteArray("wrong"));
+    EXPECT_EQ(converter.convertPdf(file, m_options), ConvCannotOpen);
+
+    setField(file.password, QByteArray("right"));
+    file.pageCount = 1;
+    EXPECT_EQ(converter.convertPdf(file, m_options), ConvSucceeded);
+
+    setField(file.sourcePath, m_dir.filePath(QStringLiteral("gone.pdf")));
+    EXPECT_EQ(converter.convertPdf(file, m_options), ConvCannotOpen);
+    EXPECT_EQ(converter.beginCalls, 1);
+}
+
+TEST_F(ConverterTest, FormatWithoutDriverFailsWithoutOutput)
+{
+    Converter converter{QString()};
+    ConvFileInfo file = textJob("All");
+    EXPECT_EQ(converter.convertPdf(file, m_options), ConvFailed);
+    EXPECT_FALSE(QFile::exists(output()));
+}
+
+TEST_F(ConverterTest, CorruptCorpusFileConvertsOrFailsCleanly)
+{
+    SKIP_WITHOUT_CORPUS(QStringLiteral("text/pdfminer/zen_of_python_corrupted.pdf"));
+    RecordingConverter converter;
+    ConvFileInfo file = textJob("All");
+    setField(file.sourcePath, corpusPath(QStringLiteral("text/pdfminer/zen_of_python_corrupted.pdf")));
+    file.pageCount = 1;
+    EXPECT_EQ(converter.convertPdf(file, m_options), ConvSucceeded); // the library repairs it
+    EXPECT_EQ(outputText(), QByteArray("page 1\n"));
+}
+
+TEST_F(ConverterTest, WorkerSkipsALockedRowWithoutPasswordWithoutOpeningIt)
+{
+    auto recording = std::make_unique<RecordingConverter>();
+    RecordingConverter *converter = recording.get();
+    ConvManager manager(std::move(recording));
+    ConvFileInfo file = textJob("All");
+    // The source does not even exist: opening it would give CannotOpen.
+    setField(file.sourcePath, m_dir.filePath(QStringLiteral("absent.pdf")));
+    file.needsPassword = 1;
+    ASSERT_TRUE(manager.start(file, m_options));
+    ASSERT_TRUE(manager.wait(10000));
+    EXPECT_EQ(manager.result(), ConvSkipped);
+    EXPECT_EQ(converter->beginCalls, 0);
+}
+
+TEST_F(ConverterTest, WorkerPublishesTheFinalResult)
+{
+    auto recording = std::make_unique<RecordingConverter>();
+    ConvManager manager(std::move(recording));
+    ASSERT_TRUE(manager.start(textJob("All"), m_options));
+    ASSERT_TRUE(manager.wait(10000));
+    EXPECT_EQ(manager.result(), ConvSucceeded);
+    EXPECT_FALSE(manager.stop()) << "nothing runs any more";
+    EXPECT_EQ(outputText(), QByteArray("page 1\npage 2\npage 3\npage 4\n"));
+}

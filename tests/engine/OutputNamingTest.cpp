@@ -1,0 +1,100 @@
+#include "OutputNaming.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+TEST(OutputNaming, EndingsByFormat)
+{
+    const QString source = QStringLiteral("/data/report.v2.pdf");
+    const struct {
+        OutputFormat format;
+        const char *name;
+    } cases[] = {
+        {OutputFormat::Word, "report.v2.docx"},  {OutputFormat::Excel, "report.v2.xlsx"},
+        {OutputFormat::PowerPoint, "report.v2.pptx"}, {OutputFormat::Epub, "report.v2.epub"},
+        {OutputFormat::Text, "report.v2.txt"},   {OutputFormat::Ocr, "report.v2.txt"},
+        {OutputFormat::Image, "report.v2_imgs"}, {OutputFormat::Html, "report.v2"},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const OutputTarget target = uniqueOutputTarget(dir.path(), source, c.format);
+        EXPECT_EQ(target.name, QLatin1String(c.name));
+        EXPECT_EQ(target.path, QDir::toNativeSeparators(dir.filePath(QLatin1String(c.name))));
+    }
+}
+
+TEST(OutputNaming, ExistingFilesGetACounterBeforeTheEnding)
+{
+    QTemporaryDir dir;
+    const QString source = QStringLiteral("/elsewhere/A.pdf");
+    touch(dir.filePath(QStringLiteral("A.docx")));
+    EXPECT_EQ(uniqueOutputTarget(dir.path(), source, OutputFormat::Word).name, QStringLiteral("A (1).docx"));
+    touch(dir.filePath(QStringLiteral("A (1).docx")));
+    EXPECT_EQ(uniqueOutputTarget(dir.path(), source, OutputFormat::Word).name, QStringLiteral("A (2).docx"));
+    // A folder of the same name counts as taken too.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("A.txt")));
+    EXPECT_EQ(uniqueOutputTarget(dir.path(), source, OutputFormat::Text).name, QStringLiteral("A (1).txt"));
+}
+
+TEST(OutputNaming, ExistingFoldersGetACounterAppended)
+{
+    QTemporaryDir dir;
+    const QString source = QStringLiteral("/elsewhere/A.pdf");
+    QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("A_imgs")));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("A_imgs (1)")));
+    EXPECT_EQ(uniqueOutputTarget(dir.path(), source, OutputFormat::Image).name, QStringLiteral("A_imgs (2)"));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("A")));
+    EXPECT_EQ(uniqueOutputTarget(dir.path(), source, OutputFormat::Html).name, QStringLiteral("A (1)"));
+}
+
+TEST(OutputNaming, FolderFormatsCreateTheirFolderAndFilesDoNot)
+{
+    QTemporaryDir dir;
+    OutputTarget target;
+    ASSERT_TRUE(prepareOutputTarget(dir.path(), QStringLiteral("/x/B.pdf"), OutputFormat::Html, target));
+    EXPECT_TRUE(QFileInfo(QDir::fromNativeSeparators(target.path)).isDir());
+    ASSERT_TRUE(prepareOutputTarget(dir.path(), QStringLiteral("/x/B.pdf"), OutputFormat::Word, target));
+    EXPECT_FALSE(QFileInfo::exists(QDir::fromNativeSeparators(target.path)));
+
+    ConvFileInfo file = makeConvFileInfo();
+    applyOutputTarget(file, target);
+    EXPECT_EQ(fieldText(file.outputName), QStringLiteral("B.docx"));
+    EXPECT_EQ(fieldText(file.outputPath), target.path);
+}
+
+TEST(OutputNaming, DestinationIsTheSourceFolderOrTheChosenOne)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("in/C.pdf"));
+    EXPECT_EQ(destinationFolder(source, true, QStringLiteral("/ignored")), dir.filePath(QStringLiteral("in")));
+    EXPECT_EQ(destinationFolder(source, false, dir.filePath(QStringLiteral("out/"))),
+              dir.filePath(QStringLiteral("out")));
+    const QString nested = dir.filePath(QStringLiteral("a/b/c"));
+    EXPECT_TRUE(ensureFolder(nested));
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+}
+
+TEST(OutputNaming, UnwritableDestinationIsReported)
+{
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    touch(blocker);
+    EXPECT_FALSE(ensureFolder(blocker + QStringLiteral("/sub")));
+    OutputTarget target;
+    EXPECT_FALSE(prepareOutputTarget(blocker, QStringLiteral("/x/D.pdf"), OutputFormat::Image, target));
+    EXPECT_TRUE(target.path.isEmpty());
+}

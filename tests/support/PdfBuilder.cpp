@@ -1,0 +1,154 @@
+#include "PdfBuilder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+
+extern "C" {
+#include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+}
+
+PdfBuilder &PdfBuilder::addPage(const std::string &content, double width, double height)
+{
+    m_pages.push_back({content, width, height});
+    return *this;
+}
+
+PdfBuilder &PdfBuilder::addTextPage(const std::string &text)
+{
+    return addPage("BT /F1 24 Tf 72 720 Td (" + text + ") Tj ET");
+}
+
+PdfBuilder &PdfBuilder::setInfo(const std::string &key, const std::string &value)
+{
+    m_info.emplace_back(key, value);
+    return *this;
+}
+
+PdfBuilder &PdfBuilder::encrypt(const std::string &userPassword, const std::string &ownerPassword,
+                                Encryption method)
+{
+    m_encryption = method;
+    m_userPassword = userPassword;
+    m_ownerPassword = ownerPassword;
+    return *this;
+}
+
+namespace {
+
+int encryptionCode(PdfBuilder::Encryption method)
+{
+    switch (method) {
+    case PdfBuilder::Encryption::None: return PDF_ENCRYPT_NONE;
+    case PdfBuilder::Encryption::Rc4_40: return PDF_ENCRYPT_RC4_40;
+    case PdfBuilder::Encryption::Rc4_128: return PDF_ENCRYPT_RC4_128;
+    case PdfBuilder::Encryption::Aes128: return PDF_ENCRYPT_AES_128;
+    case PdfBuilder::Encryption::Aes256: return PDF_ENCRYPT_AES_256;
+    }
+    return PDF_ENCRYPT_NONE;
+}
+
+struct PageSource {
+    const char *content;
+    double width;
+    double height;
+};
+
+struct InfoSource {
+    const char *key;
+    const char *value;
+};
+
+// Plain C body: nothing with a destructor lives across the fz_try.
+bool writePdf(const char *path, const PageSource *pages, size_t pageCount, const InfoSource *info,
+              size_t infoCount, const pdf_write_options *options)
+{
+    fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    if (!ctx)
+        return false;
+    pdf_document *doc = nullptr;
+    fz_font *fonts[3] = {nullptr, nullptr, nullptr};
+    pdf_obj *fontRefs[3] = {nullptr, nullptr, nullptr};
+    fz_buffer *contents = nullptr;
+    pdf_obj *resources = nullptr;
+    bool ok = true;
+    fz_var(doc);
+    fz_var(contents);
+    fz_var(resources);
+    fz_var(ok);
+    fz_try(ctx)
+    {
+        doc = pdf_create_document(ctx);
+        static const char *const kFontNames[3] = {"Helvetica", "Helvetica-Bold", "Times-Italic"};
+        static const char *const kResourceNames[3] = {"F1", "F2", "F3"};
+        for (int i = 0; i < 3; ++i) {
+            fonts[i] = fz_new_base14_font(ctx, kFontNames[i]);
+            fontRefs[i] = pdf_add_simple_font(ctx, doc, fonts[i], PDF_SIMPLE_ENCODING_LATIN);
+        }
+        for (size_t i = 0; i < pageCount; ++i) {
+            resources = pdf_new_dict(ctx, doc, 1);
+            pdf_obj *fontDict = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 3);
+            for (int f = 0; f < 3; ++f)
+                pdf_dict_puts(ctx, fontDict, kResourceNames[f], fontRefs[f]);
+            contents = fz_new_buffer_from_copied_data(ctx, (const unsigned char *)pages[i].content,
+                                                      strlen(pages[i].content));
+            pdf_obj *page = pdf_add_page(ctx, doc, fz_make_rect(0, 0, pages[i].width, pages[i].height), 0,
+                                         resources, contents);
+            pdf_insert_page(ctx, doc, -1, page);
+            pdf_drop_obj(ctx, page);
+            pdf_drop_obj(ctx, resources);
+            resources = nullptr;
+            fz_drop_buffer(ctx, contents);
+            contents = nullptr;
+        }
+        if (infoCount > 0) {
+            pdf_obj *dict = pdf_new_dict(ctx, doc, int(infoCount));
+            for (size_t i = 0; i < infoCount; ++i)
+                pdf_dict_puts_drop(ctx, dict, info[i].key, pdf_new_text_string(ctx, info[i].value));
+            pdf_dict_put_drop(ctx, pdf_trailer(ctx, doc), PDF_NAME(Info), pdf_add_object_drop(ctx, doc, dict));
+        }
+        pdf_save_document(ctx, doc, path, options);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_buffer(ctx, contents);
+        pdf_drop_obj(ctx, resources);
+        for (int i = 0; i < 3; ++i) {
+            pdf_drop_obj(ctx, fontRefs[i]);
+            fz_drop_font(ctx, fonts[i]);
+        }
+        pdf_drop_document(ctx, doc);
+    }
+    fz_catch(ctx)
+    {
+        std::fprintf(stderr, "PdfBuilder: %s\n", fz_caught_message(ctx));
+        ok = false;
+    }
+    fz_drop_context(ctx);
+    return ok;
+}
+
+} // namespace
+
+bool PdfBuilder::save(const QString &path) const
+{
+    std::vector<PageSource> pages;
+    for (const Page &page : m_pages)
+        pages.push_back({page.content.c_str(), page.width, page.height});
+    std::vector<InfoSource> info;
+    for (const auto &entry : m_info)
+        info.push_back({entry.first.c_str(), entry.second.c_str()});
+
+    pdf_write_options options = pdf_default_write_options;
+    options.do_encrypt = encryptionCode(m_encryption);
+    if (m_encryption != Encryption::None) {
+        options.permissions = -1;
+        std::snprintf(options.upwd_utf8, sizeof options.upwd_utf8, "%s", m_userPassword.c_str());
+        std::snprintf(options.opwd_utf8, sizeof options.opwd_utf8, "%s", m_ownerPassword.c_str());
+    }
+    const QByteArray file = QFile::encodeName(QDir::fromNativeSeparators(path));
+    return writePdf(file.constData(), pages.data(), pages.size(), info.data(), info.size(), &options);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Writes small PDF fixtures with MuPDF's PDF writer, so every test shows the
+// input it feeds the engine. Each page carries the resource fonts
+// /F1 Helvetica, /F2 Helvetica-Bold and /F3 Times-Italic.
+//
+//   PdfBuilder().addTextPage("Page 1").setInfo("Title", "Report")
+//               .encrypt("user", "owner").save(path);
+
+#include <QString>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class PdfBuilder {
+public:
+    enum class Encryption { None, Rc4_40, Rc4_128, Aes128, Aes256 };
+
+    // A page with a raw content stream, size in points.
+    PdfBuilder &addPage(const std::string &content, double width = 612, double height = 792);
+    // A page showing one line of text in Helvetica 24 at (72, 720).
+    PdfBuilder &addTextPage(const std::string &text);
+    // An entry of the document information dictionary (Title, Author, ...).
+    PdfBuilder &setInfo(const std::string &key, const std::string &value);
+    PdfBuilder &encrypt(const std::string &userPassword, const std::string &ownerPassword,
+                        Encryption method = Encryption::Aes256);
+
+    // Writes the file; false (with the library's message on stderr) on failure.
+    bool save(const QString &path) const;
+
+private:
+    struct Page {
+        std::string content;
+        double width;
+        double height;
+    };
+    std::vector<Page> m_pages;
+    std::vector<std::pair<std::string, std::string>> m_info;
+    Encryption m_encryption = Encryption::None;
+    std::string m_userPassword;
+    std::string m_ownerPassword;
+};
