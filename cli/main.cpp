@@ -321,6 +321,9 @@ int convertAll(const CliRequest &request)
         return ExitUnsupported;
     }
     terminal::installStopHandler();
+    // Working files go there; the desktop application empties it, the CLI
+    // only makes sure it exists (an application may be running beside it).
+    ensureFolder(Converter::temporaryFolder());
     ConvManager manager;
     int exitCode = ExitSuccess;
     for (const QString &argument : request.files) {
