@@ -63,6 +63,16 @@ namespace {
 
 bool stopped(StopCheck stopRequested) { return stopRequested && stopRequested(); }
 
+// The integer part of v; values a broken page may carry (NaN, far beyond any
+// page) are clamped so the conversion stays defined.
+int integerPart(double v)
+{
+    constexpr double kLimit = 1 << 28;
+    if (!(v == v))
+        return 0;
+    return static_cast<int>(std::clamp(v, -kLimit, kLimit));
+}
+
 bool near(float a, float b, float tolerance = kSnap) { return std::fabs(a - b) <= tolerance; }
 
 bool hasJunctionNear(const std::vector<JunctionPoint> &list, float x, float y)
@@ -110,8 +120,8 @@ int compareCoordinate(float a, float b)
 {
     if (std::fabs(a - b) < kSnap)
         return 0;
-    const int ra = static_cast<int>(a + 0.5f);
-    const int rb = static_cast<int>(b + 0.5f);
+    const int ra = integerPart(a + 0.5);
+    const int rb = integerPart(b + 0.5);
     return ra < rb ? -1 : (ra > rb ? 1 : 0);
 }
 
@@ -206,7 +216,7 @@ bool isShadingCandidate(const Box &b) { return b.x1 >= 1 && b.y0 >= 1 && b.x0 <=
 
 void snapPair(std::int32_t &a, std::int32_t &b, bool toSmaller)
 {
-    if (std::abs(a - b) < 4) {
+    if (std::abs(static_cast<std::int64_t>(a) - b) < 4) {
         const std::int32_t v = toSmaller ? std::min(a, b) : std::max(a, b);
         a = v;
         b = v;
@@ -685,11 +695,11 @@ void shadeCells(std::vector<RuledCell> &cells, std::vector<VectorCommand> &comma
     }
 }
 
-int toPixels(float points, float resolution) { return static_cast<int>(0.5f + resolution * points / 72.0f); }
+int toPixels(float points, float resolution) { return integerPart(0.5 + double(resolution) * points / 72.0); }
 
 std::uint32_t toArgb(const Rgba &colour)
 {
-    auto channel = [](float v) { return static_cast<std::uint32_t>(static_cast<int>(0.5f + 255.0f * v)) & 0xFFu; };
+    auto channel = [](float v) { return static_cast<std::uint32_t>(std::clamp(integerPart(0.5 + 255.0 * v), 0, 255)); };
     return channel(colour.a) << 24 | channel(colour.r) << 16 | channel(colour.g) << 8 | channel(colour.b);
 }
 
@@ -704,7 +714,7 @@ TableCell toTableCell(const RuledCell &cell, float resolution, int verticalOffse
         std::swap(out.left, out.right);
     if (out.top >= out.bottom)
         std::swap(out.top, out.bottom);
-    auto width = [](float w) { return static_cast<std::int32_t>(0.5f + w); };
+    auto width = [](float w) { return integerPart(0.5 + w); };
     out.borderTop = width(cell.widthTop);
     out.borderRight = width(cell.widthRight);
     out.borderBottom = width(cell.widthBottom);

@@ -113,22 +113,33 @@ TEST(RuledPdf, PageWithoutTextGivesNoCells)
     EXPECT_TRUE(detectOnPage(kBars).isEmpty());
 }
 
-TEST(RuledPdf, RuledGovernmentTableGivesOneTable)
+TEST(RuledPdf, RuledGovernmentTablesAreFoundAndGrouped)
 {
-    // us-012 page 1 holds a fully ruled table.
-    const QString rel = "tables/icdar2013/competition-dataset-us/us-012.pdf";
-    SKIP_WITHOUT_CORPUS(rel);
-    OpenPdf pdf(corpusPath(rel));
-    ASSERT_TRUE(pdf.ok());
-    std::vector<VectorCommand> commands = pdf.commands(0);
-    QList<TableCell> cells;
-    bool hasText = false;
-    detectRuledCells(commands, cells, 300, 0, hasText);
-    EXPECT_TRUE(hasText);
-    EXPECT_GT(cells.size(), 4);
-    QList<QList<TableCell>> tables;
-    QList<TableCell> boxes;
-    int count = 0;
-    groupTableCells(cells, tables, boxes, count);
-    EXPECT_GE(count, 1);
+    struct Case {
+        const char *file;
+        int page;
+        int tables;
+        int minCells; // the ground truth has one cell per text box
+    };
+    const Case cases[] = {
+        {"tables/icdar2013/competition-dataset-us/us-012.pdf", 1, 1, 121},
+        {"tables/icdar2013/competition-dataset-eu/eu-001.pdf", 1, 3, 112},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        SKIP_WITHOUT_CORPUS(c.file);
+        OpenPdf pdf(corpusPath(c.file));
+        ASSERT_TRUE(pdf.ok());
+        std::vector<VectorCommand> commands = pdf.commands(c.page - 1);
+        QList<TableCell> cells;
+        bool hasText = false;
+        detectRuledCells(commands, cells, 300, 0, hasText);
+        EXPECT_TRUE(hasText);
+        EXPECT_GE(cells.size(), c.minCells);
+        QList<QList<TableCell>> tables;
+        QList<TableCell> boxes;
+        int count = 0;
+        groupTableCells(cells, tables, boxes, count);
+        EXPECT_EQ(count, c.tables);
+    }
 }

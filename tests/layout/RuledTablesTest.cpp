@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace layout;
 using namespace testcmd;
 
@@ -193,6 +195,25 @@ TEST(DetectRuledCells, TooManyStrokedJunctionsTurnRulesOff)
     EXPECT_TRUE(d.cells.isEmpty());
     for (size_t i = 1; i < commands.size(); ++i)
         ASSERT_EQ(commands[i].disposition, DispositionExamined) << i;
+}
+
+TEST(DetectRuledCells, BrokenCoordinatesDoNotUpsetTheDetection)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<VectorCommand> commands = thinBarGrid();
+    commands.push_back(thinBar(-1e30f, 5e29f, 1e30f, 5e29f));
+    commands.push_back(fillRect(nan, nan, 3, 3));
+    commands.push_back(fillRect(-inf, 10, inf, 11));
+    commands.push_back(strokePolyline({{1e30f, 100}, {1e30f, 3e30f}, {-1e30f, 3e30f}}));
+    commands.push_back(strokePolyline({{nan, 100}, {200, nan}}));
+    const Detection d = detect(commands);
+    // The grid is still found; whatever else comes out stays in range.
+    EXPECT_GE(d.cells.size(), 4);
+    for (const TableCell &c : d.cells) {
+        EXPECT_LE(c.left, c.right);
+        EXPECT_LE(c.top, c.bottom);
+    }
 }
 
 TEST(DetectRuledCells, StopRequestLeavesCellsEmpty)
