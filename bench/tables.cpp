@@ -290,17 +290,16 @@ int main(int argc, char **argv)
     QStringList names = gt.keys();
     names.sort();
     for (const QString &name : names) {
-        // The "b" parts of a document share the "a" file.
+        // A few ground-truth entries (the "b" parts of split documents) have
+        // no PDF of their own; they are left out.
         QString file;
-        for (const QString &candidate : {name, QString(name).replace("b.pdf", "a.pdf")}) {
-            for (const char *folder : {"competition-dataset-eu", "competition-dataset-us"}) {
-                const QString path = root + "/icdar2013/" + folder + "/" + candidate;
-                if (file.isEmpty() && QFileInfo::exists(path))
-                    file = path;
-            }
+        for (const char *folder : {"competition-dataset-eu", "competition-dataset-us"}) {
+            const QString path = root + "/icdar2013/" + folder + "/" + name;
+            if (file.isEmpty() && QFileInfo::exists(path))
+                file = path;
         }
         if (file.isEmpty()) {
-            std::fprintf(stderr, "%s: no PDF\n", qPrintable(name));
+            std::printf("%s: no PDF, left out\n", qPrintable(name));
             continue;
         }
         fz_document *doc = openPdf(ctx, file);
