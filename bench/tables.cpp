@@ -1,0 +1,394 @@
+// Measures ruled-table detection against the ICDAR 2013 table competition
+// ground truth: for every page that holds ground-truth tables, the page's
+// commands are collected, detectRuledCells runs at 300 dpi, the cells are
+// grouped into tables, and detected cell boxes are compared with the
+// ground-truth cell boxes.
+//
+//   tables [CORPUS_TABLES_DIR] [--pages FILE]
+//
+// Ground-truth cells are boxes around the cell's text (PDF user space, origin
+// bottom-left); detected cells run border to border. Two matchings are
+// reported: intersection over union >= 0.5 (one to one, best pairs first),
+// and "centre": a detected cell that contains the centre of a ground-truth
+// text box (one to one), which ignores cell padding.
+//
+// A ground-truth table counts as ruled when most of its cells are enclosed
+// on all four sides by rule candidates (thin filled bars or stroked
+// axis-aligned segments, taken before any cell search) within the table. --pages writes one line per page:
+// document, page, ground-truth tables, detected tables.
+
+#include "PathCollector.h"
+#include "RuledTables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+using namespace layout;
+
+namespace {
+
+constexpr float kDpi = 300;
+
+struct Rect {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double area() const { return std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0); }
+    bool contains(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+double intersection(const Rect &a, const Rect &b)
+{
+    return Rect{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)}.area();
+}
+
+double iou(const Rect &a, const Rect &b)
+{
+    const double i = intersection(a, b);
+    const double u = a.area() + b.area() - i;
+    return u > 0 ? i / u : 0;
+}
+
+struct GtTable {
+    int page = 0; // from 1
+    std::vector<Rect> cells; // page coordinates, points, y downwards
+    Rect box;
+    bool ruled = false;
+};
+
+struct Counts {
+    int gtCells = 0, detected = 0, matchedIou = 0, matchedCentre = 0, gtTables = 0, tablesHit = 0;
+    void add(const Counts &o)
+    {
+        gtCells += o.gtCells, detected += o.detected, matchedIou += o.matchedIou;
+        matchedCentre += o.matchedCentre, gtTables += o.gtTables, tablesHit += o.tablesHit;
+    }
+};
+
+QString prf(int matched, int detected, int truth)
+{
+    const double p = detected ? double(matched) / detected : 0;
+    const double r = truth ? double(matched) / truth : 0;
+    const double f = p + r > 0 ? 2 * p * r / (p + r) : 0;
+    return QString::asprintf("%5.3f %5.3f %5.3f", p, r, f);
+}
+
+// One-to-one matching of detected and ground-truth boxes, best pairs first.
+int matchByIou(const std::vector<Rect> &detected, const std::vector<Rect> &truth)
+{
+    struct Pair {
+        double score;
+        size_t d, t;
+    };
+    std::vector<Pair> pairs;
+    for (size_t d = 0; d < detected.size(); ++d)
+        for (size_t t = 0; t < truth.size(); ++t) {
+            const double s = iou(detected[d], truth[t]);
+            if (s >= 0.5)
+                pairs.push_back({s, d, t});
+        }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.score > b.score; });
+    std::vector<bool> usedD(detected.size()), usedT(truth.size());
+    int matched = 0;
+    for (const Pair &p : pairs) {
+        if (usedD[p.d] || usedT[p.t])
+            continue;
+        usedD[p.d] = usedT[p.t] = true;
+        ++matched;
+    }
+    return matched;
+}
+
+int matchByCentre(const std::vector<Rect> &detected, const std::vector<Rect> &truth)
+{
+    std::vector<bool> usedD(detected.size());
+    int matched = 0;
+    for (const Rect &t : truth) {
+        const double cx = (t.x0 + t.x1) / 2, cy = (t.y0 + t.y1) / 2;
+        for (size_t d = 0; d < detected.size(); ++d) {
+            if (!usedD[d] && detected[d].contains(cx, cy)) {
+                usedD[d] = true;
+                ++matched;
+                break;
+            }
+        }
+    }
+    return matched;
+}
+
+// Rule candidates of the page, as boxes: thin bars and stroked segments.
+void ruleCandidates(const std::vector<VectorCommand> &page, std::vector<Rect> &horizontal,
+                    std::vector<Rect> &vertical)
+{
+    std::vector<VectorCommand> commands = page;
+    ruled::RuleLists lists;
+    ruled::classifyCommands(commands, lists, nullptr);
+    for (int node : lists.thinRules) {
+        const Box &b = commands[node].box;
+        (b.height() < b.width() ? horizontal : vertical).push_back(Rect{b.x0, b.y0, b.x1, b.y1});
+    }
+    for (const RuleSegment &s : lists.horizontal)
+        horizontal.push_back(Rect{s.start.x, s.start.y - 0.5, s.end.x, s.end.y + 0.5});
+    for (const RuleSegment &s : lists.vertical)
+        vertical.push_back(Rect{s.start.x - 0.5, s.start.y, s.end.x + 0.5, s.end.y});
+}
+
+// A cell is enclosed when rules lie on all four sides of its text inside
+// the table's box (widened by kMargin), each overlapping the text along the
+// rule; a table is ruled when most of its cells are enclosed.
+constexpr double kMargin = 6;
+
+bool enclosed(const Rect &cell, const Rect &table, const std::vector<Rect> &horizontal,
+              const std::vector<Rect> &vertical)
+{
+    bool above = false, below = false, left = false, right = false;
+    for (const Rect &r : horizontal) {
+        if (std::min(r.x1, cell.x1) <= std::max(r.x0, cell.x0))
+            continue;
+        const double y = (r.y0 + r.y1) / 2;
+        above = above || (y >= table.y0 - kMargin && y <= cell.y0 + 1);
+        below = below || (y >= cell.y1 - 1 && y <= table.y1 + kMargin);
+    }
+    for (const Rect &r : vertical) {
+        if (std::min(r.y1, cell.y1) <= std::max(r.y0, cell.y0))
+            continue;
+        const double x = (r.x0 + r.x1) / 2;
+        left = left || (x >= table.x0 - kMargin && x <= cell.x0 + 1);
+        right = right || (x >= cell.x1 - 1 && x <= table.x1 + kMargin);
+    }
+    return above && below && left && right;
+}
+
+bool isRuled(const GtTable &table, const std::vector<Rect> &horizontal, const std::vector<Rect> &vertical)
+{
+    const auto count = std::count_if(table.cells.begin(), table.cells.end(), [&](const Rect &cell) {
+        return enclosed(cell, table.box, horizontal, vertical);
+    });
+    return count * 2 > static_cast<long>(table.cells.size());
+}
+
+struct DocumentResult {
+    QString name;
+    Counts all, ruled, unruled;
+};
+
+// Converts a box of PDF user space (y upwards) to page coordinates.
+Rect toPage(const QJsonArray &bbox, fz_matrix ctm)
+{
+    const fz_rect r = fz_transform_rect(
+        fz_make_rect(float(bbox[0].toDouble()), float(bbox[1].toDouble()), float(bbox[2].toDouble()),
+                     float(bbox[3].toDouble())),
+        ctm);
+    return Rect{r.x0, r.y0, r.x1, r.y1};
+}
+
+// The page's transform from user space to page coordinates.
+bool pageTransform(fz_context *ctx, fz_document *doc, int pageIndex, fz_matrix &ctm)
+{
+    fz_page *page = nullptr;
+    bool ok = true;
+    fz_var(page);
+    fz_var(ok);
+    fz_try(ctx)
+    {
+        page = fz_load_page(ctx, doc, pageIndex);
+        pdf_page *pdfPage = pdf_page_from_fz_page(ctx, page);
+        if (!pdfPage)
+            fz_throw(ctx, FZ_ERROR_GENERIC, "not a PDF page");
+        fz_rect mediabox;
+        pdf_page_transform(ctx, pdfPage, &mediabox, &ctm);
+    }
+    fz_always(ctx) { fz_drop_page(ctx, page); }
+    fz_catch(ctx) { ok = false; }
+    return ok;
+}
+
+fz_document *openPdf(fz_context *ctx, const QString &path)
+{
+    fz_document *doc = nullptr;
+    fz_var(doc);
+    const QByteArray name = QFile::encodeName(path);
+    fz_try(ctx) { doc = fz_open_document(ctx, name.constData()); }
+    fz_catch(ctx) { doc = nullptr; }
+    return doc;
+}
+
+Counts measureTables(const std::vector<GtTable> &tables, const std::vector<Rect> &detected,
+                     const std::vector<int> &owner, int tableIndexBase, bool wantRuled, bool all)
+{
+    Counts c;
+    std::vector<Rect> truth;
+    std::vector<Rect> mine;
+    for (size_t t = 0; t < tables.size(); ++t) {
+        if (!all && tables[t].ruled != wantRuled)
+            continue;
+        ++c.gtTables;
+        truth.insert(truth.end(), tables[t].cells.begin(), tables[t].cells.end());
+        const bool hit = std::any_of(owner.begin(), owner.end(),
+                                     [&](int o) { return o == tableIndexBase + static_cast<int>(t); });
+        c.tablesHit += hit ? 1 : 0;
+    }
+    for (size_t d = 0; d < detected.size(); ++d) {
+        const int o = owner[d];
+        const bool belongs = o >= 0 && (all || tables[o - tableIndexBase].ruled == wantRuled);
+        if (all || belongs)
+            mine.push_back(detected[d]);
+    }
+    c.gtCells = static_cast<int>(truth.size());
+    c.detected = static_cast<int>(mine.size());
+    c.matchedIou = matchByIou(mine, truth);
+    c.matchedCentre = matchByCentre(mine, truth);
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QString root = QStringLiteral(PDFVELLIX_CORPUS_DIR "/tables");
+    QString pagesPath;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--pages" && i + 1 < args.size())
+            pagesPath = args[++i];
+        else
+            root = args[i];
+    }
+    QFile gtFile(root + "/icdar2013_gt_cells.json");
+    if (!gtFile.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(gtFile.fileName()));
+        return 1;
+    }
+    const QJsonObject gt = QJsonDocument::fromJson(gtFile.readAll()).object();
+    QFile pagesFile(pagesPath);
+    QTextStream pagesOut(&pagesFile);
+    if (!pagesPath.isEmpty() && !pagesFile.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(pagesPath));
+        return 1;
+    }
+
+    fz_context *ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    if (!ctx)
+        return 1;
+    fz_register_document_handlers(ctx);
+    fz_set_warning_callback(ctx, [](void *, const char *) {}, nullptr);
+
+    std::vector<DocumentResult> results;
+    QStringList names = gt.keys();
+    names.sort();
+    for (const QString &name : names) {
+        // A few ground-truth entries (the "b" parts of split documents) have
+        // no PDF of their own; they are left out.
+        QString file;
+        for (const char *folder : {"competition-dataset-eu", "competition-dataset-us"}) {
+            const QString path = root + "/icdar2013/" + folder + "/" + name;
+            if (file.isEmpty() && QFileInfo::exists(path))
+                file = path;
+        }
+        if (file.isEmpty()) {
+            std::printf("%s: no PDF, left out\n", qPrintable(name));
+            continue;
+        }
+        fz_document *doc = openPdf(ctx, file);
+        if (!doc) {
+            std::fprintf(stderr, "%s: cannot open\n", qPrintable(name));
+            continue;
+        }
+        std::map<int, std::vector<GtTable>> byPage;
+        for (const QJsonValue &t : gt.value(name).toArray()) {
+            GtTable table;
+            table.page = t.toObject().value("page").toInt();
+            fz_matrix ctm;
+            if (!pageTransform(ctx, doc, table.page - 1, ctm))
+                continue;
+            for (const QJsonValue &cell : t.toObject().value("cells").toArray())
+                table.cells.push_back(toPage(cell.toObject().value("bbox").toArray(), ctm));
+            if (table.cells.empty())
+                continue;
+            table.box = table.cells.front();
+            for (const Rect &r : table.cells)
+                table.box = Rect{std::min(table.box.x0, r.x0), std::min(table.box.y0, r.y0),
+                                 std::max(table.box.x1, r.x1), std::max(table.box.y1, r.y1)};
+            byPage[table.page].push_back(table);
+        }
+        DocumentResult result;
+        result.name = name;
+        for (auto &[page, tables] : byPage) {
+            std::vector<VectorCommand> commands;
+            if (!collectPageCommands(ctx, doc, page - 1, commands))
+                continue;
+            std::vector<Rect> horizontal, vertical;
+            ruleCandidates(commands, horizontal, vertical);
+            for (GtTable &t : tables)
+                t.ruled = isRuled(t, horizontal, vertical);
+
+            QList<TableCell> cells;
+            bool hasText = false;
+            detectRuledCells(commands, cells, kDpi, 0, hasText);
+            std::vector<Rect> detected;
+            for (const TableCell &c : cells)
+                detected.push_back(Rect{c.left * 72.0 / kDpi, c.top * 72.0 / kDpi, c.right * 72.0 / kDpi,
+                                        c.bottom * 72.0 / kDpi});
+            // Each detected cell belongs to the table it mostly lies over, if any.
+            std::vector<int> owner(detected.size(), -1);
+            for (size_t d = 0; d < detected.size(); ++d) {
+                double best = detected[d].area() / 2;
+                for (size_t t = 0; t < tables.size(); ++t) {
+                    const double shared = intersection(detected[d], tables[t].box);
+                    if (shared > best) {
+                        best = shared;
+                        owner[d] = static_cast<int>(t);
+                    }
+                }
+            }
+            result.all.add(measureTables(tables, detected, owner, 0, false, true));
+            result.ruled.add(measureTables(tables, detected, owner, 0, true, false));
+            result.unruled.add(measureTables(tables, detected, owner, 0, false, false));
+
+            QList<QList<TableCell>> grouped;
+            QList<TableCell> boxes;
+            int tableCount = 0;
+            groupTableCells(cells, grouped, boxes, tableCount);
+            if (pagesFile.isOpen())
+                pagesOut << QFileInfo(file).fileName() << '\t' << page << '\t' << tables.size() << '\t'
+                         << std::count_if(tables.begin(), tables.end(), [](const GtTable &t) { return t.ruled; })
+                         << '\t' << tableCount << '\n';
+        }
+        fz_drop_document(ctx, doc);
+        results.push_back(result);
+    }
+    fz_drop_context(ctx);
+
+    auto line = [](const QString &label, const Counts &c) {
+        std::printf("%-14s %6d %6d %6d  %s  %6d  %s  %4d/%-4d\n", qPrintable(label), c.gtCells, c.detected,
+                    c.matchedIou, qPrintable(prf(c.matchedIou, c.detected, c.gtCells)), c.matchedCentre,
+                    qPrintable(prf(c.matchedCentre, c.detected, c.gtCells)), c.tablesHit, c.gtTables);
+    };
+    std::printf("%-14s %6s %6s %6s  %-17s  %6s  %-17s  %s\n", "document", "gt", "found", "iou", "P     R     F1",
+                "centre", "P     R     F1", "tables hit");
+    Counts all, ruled, unruled;
+    for (const DocumentResult &r : results) {
+        line(r.name, r.all);
+        all.add(r.all);
+        ruled.add(r.ruled);
+        unruled.add(r.unruled);
+    }
+    std::printf("\n");
+    line("all tables", all);
+    line("ruled", ruled);
+    line("unruled", unruled);
+    return 0;
+}
