@@ -64,6 +64,11 @@ QString sizeText(qint64 bytes)
 } // namespace
 
 ConvClientDlg::ConvClientDlg(EnvConfig &config, QWidget *parent)
+    : ConvClientDlg(config, nullptr, parent)
+{
+}
+
+ConvClientDlg::ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engine, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::ConvClientDlg>())
     , m_config(config)
@@ -72,7 +77,7 @@ ConvClientDlg::ConvClientDlg(EnvConfig &config, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    m_convManager = new ConvManager(this);
+    m_convManager = engine ? new ConvManager(std::move(engine), this) : new ConvManager(this);
     // The loader of added files joins here.
 
     prepareTemporaryFolder();
@@ -454,8 +459,12 @@ void ConvClientDlg::writeSettings()
 void ConvClientDlg::stopConversion()
 {
     // The worker must not outlive the window while its thread still runs.
-    if (m_convManager && m_convManager->isRunning()) {
+    // The request is repeated because a worker that is just starting clears
+    // the stop flag as it begins a file.
+    if (!m_convManager)
+        return;
+    while (m_convManager->isRunning()) {
         m_convManager->stop();
-        m_convManager->wait();
+        m_convManager->wait(50);
     }
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class ConvManager;
+class Converter;
 class EnvConfig;
 class QItemSelectionModel;
 class QPushButton;
@@ -27,6 +28,8 @@ class ConvClientDlg : public QDialog {
     Q_OBJECT
 public:
     explicit ConvClientDlg(EnvConfig &config, QWidget *parent = nullptr);
+    // With an engine of the caller's own for the worker (tests, special runs).
+    ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engine, QWidget *parent = nullptr);
     ~ConvClientDlg() override;
 
     // Creates the engine's temporary folder or deletes the files in it
@@ -44,6 +47,7 @@ public:
     // The style sheet resource of the current skin.
     QString skinResource() const;
     QTableView *fileTable() const { return m_table; }
+    ConvManager &convManager() const { return *m_convManager; }
 
     // Appends loaded records to the current list, keeps the stored list of
     // the current kind in step and refreshes the rows.

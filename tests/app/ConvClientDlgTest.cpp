@@ -1,8 +1,10 @@
 #include "AppTestEnvironment.h"
 #include "ConvClientApp.h"
 #include "ConvClientDlg.h"
+#include "ConvManager.h"
 #include "Converter.h"
 #include "EnvConfig.h"
+#include "PdfBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,52 @@ TEST_F(MainWindowTest, OptionsButtonStaysDisabledAndConvertNeedsFiles)
     window.appendLoadedItems({recordFor(QStringLiteral("/docs/a.pdf"))});
     EXPECT_TRUE(button(window, "btnConvert")->isEnabled());
     EXPECT_TRUE(button(window, "btnClear")->isEnabled());
+}
+
+// An engine whose pages take a while, so a conversion is surely running.
+class SlowConverter : public Converter {
+public:
+    SlowConverter() : Converter(QCoreApplication::applicationDirPath()) {}
+
+protected:
+    bool beginOutput(const ConvFileInfo &, const ConversionOptions &) override { return true; }
+    bool convertPage(const ConvFileInfo &, int, int, const ConversionOptions &) override
+    {
+        QThread::msleep(20);
+        return true;
+    }
+    bool finishOutput(const ConvFileInfo &) override { return true; }
+    void abandonOutput(const ConvFileInfo &) override {}
+};
+
+// A window closed while the worker converts stops it and waits for its
+// thread, so neither the window nor the worker goes away under a running
+// conversion. Closing right after the start also covers a worker that has
+// not begun its file yet.
+TEST_F(MainWindowTest, ClosingDuringAConversionStopsTheWorker)
+{
+    const QString folder = QDir(apptest::sandbox()).filePath(QStringLiteral("long"));
+    QDir().mkpath(folder);
+    PdfBuilder longDocument;
+    for (int page = 1; page <= 400; ++page)
+        longDocument.addTextPage("Page " + std::to_string(page));
+    const QString source = folder + QStringLiteral("/long.pdf");
+    ASSERT_TRUE(longDocument.save(source));
+
+    ConvFileInfo file = recordFor(source);
+    file.pageCount = 400;
+    file.format = std::uint8_t(OutputFormat::Text);
+    setField(file.pageRange, QByteArray("All"));
+    setField(file.outputName, QStringLiteral("long.txt"));
+    setField(file.outputPath, folder + QStringLiteral("/long.txt"));
+
+    auto window = std::make_unique<TestDlg>(config, std::make_unique<SlowConverter>());
+    ConvManager &worker = window->convManager();
+    ASSERT_TRUE(worker.start(file, makeConversionOptions()));
+    window->reject();
+    EXPECT_FALSE(worker.isRunning());
+    EXPECT_EQ(worker.result(), int(ConvStopped));
+    window.reset();
 }
 
 // The selected catalogue is applied; languages without a catalogue in the
