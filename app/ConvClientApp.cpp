@@ -1,0 +1,63 @@
+#include "ConvClientApp.h"
+
+#include "EnvConfig.h"
+#include "Languages.h"
+
+#include <new>
+
+ConvClientApp *ConvClientApp::s_instance = nullptr;
+
+ConvClientApp::ConvClientApp(int &argc, char **argv, const QString &identity)
+    : QApplication(argc, argv)
+    , m_applicationFolder(QCoreApplication::applicationDirPath())
+    , m_singleInstance(identity.isEmpty() ? QCoreApplication::applicationFilePath() : identity)
+{
+    s_instance = this;
+}
+
+ConvClientApp::~ConvClientApp()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+bool ConvClientApp::loadConfig()
+{
+    m_config.reset(new (std::nothrow) EnvConfig);
+    if (!m_config)
+        return false;
+    m_config->load();
+    m_language = m_config->iProgramLanguage;
+    loadTranslator();
+    return true;
+}
+
+void ConvClientApp::loadTranslator()
+{
+    if (!m_config)
+        return;
+    const QString catalogue = lang::catalogueName(m_config->iProgramLanguage);
+    // The translator is reused across language changes: take it out first so
+    // a failed load leaves the source texts rather than the old language.
+    if (m_translatorInstalled) {
+        removeTranslator(&m_translator);
+        m_translatorInstalled = false;
+    }
+    if (!catalogue.isEmpty() && m_translator.load(QStringLiteral(":/res/") + catalogue))
+        m_translatorInstalled = installTranslator(&m_translator);
+}
+
+int ConvClientApp::execAndSave()
+{
+    const int result = exec();
+    releaseConfig();
+    return result;
+}
+
+void ConvClientApp::releaseConfig()
+{
+    if (!m_config)
+        return;
+    m_config->save();
+    m_config.reset();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The application object: one running instance per executable, the settings
+// and the user-interface translation for the whole run. Every window reaches
+// it through instance().
+
+#include "SingleInstance.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <memory>
+
+class EnvConfig;
+
+class ConvClientApp : public QApplication {
+    Q_OBJECT
+public:
+    // identity names the single-instance channel; empty means the full path
+    // of the executable.
+    ConvClientApp(int &argc, char **argv, const QString &identity = QString());
+    ~ConvClientApp() override;
+
+    static ConvClientApp *instance() { return s_instance; }
+
+    // Creates and loads the settings, then loads the translation.
+    bool loadConfig();
+    // Loads ":/res/" + the catalogue of the current iProgramLanguage into the
+    // translator, installing it only when the load succeeded.
+    void loadTranslator();
+    // Runs the event loop, then saves and releases the settings.
+    virtual int execAndSave();
+    void releaseConfig();
+
+    EnvConfig *config() const { return m_config.get(); }
+    const QString &applicationFolder() const { return m_applicationFolder; }
+    int language() const { return m_language; }
+    bool translatorInstalled() const { return m_translatorInstalled; }
+
+    bool isRunning() { return m_singleInstance.isRunning(); }
+    bool sendMessage(const QString &message, int timeoutMs) { return m_singleInstance.sendMessage(message, timeoutMs); }
+    void setActivationWindow(QWidget *window, bool activateOnMessage = true)
+    {
+        m_singleInstance.setActivationWindow(window, activateOnMessage);
+    }
+    SingleInstance &singleInstance() { return m_singleInstance; }
+
+private:
+    static ConvClientApp *s_instance;
+
+    QTranslator m_translator;
+    QString m_applicationFolder;
+    std::unique_ptr<EnvConfig> m_config;
+    int m_language = 0;
+    bool m_translatorInstalled = false;
+    SingleInstance m_singleInstance;
+};

@@ -1,0 +1,123 @@
+#pragma once
+// The main window: eight output-format buttons, the file list of the current
+// kind (PDF files for every format but Ocr, picture files for Ocr), the list
+// buttons, the destination folder and the Convert button. It owns the
+// conversion worker and the engine's temporary folder for its lifetime.
+
+#include "ConvRecords.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class ConvManager;
+class Converter;
+class EnvConfig;
+class QItemSelectionModel;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace Ui {
+class ConvClientDlg;
+}
+
+class ConvClientDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit ConvClientDlg(EnvConfig &config, QWidget *parent = nullptr);
+    // With an engine of the caller's own for the worker (tests, special runs).
+    ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engine, QWidget *parent = nullptr);
+    ~ConvClientDlg() override;
+
+    // Creates the engine's temporary folder or deletes the files in it
+    // (files only; subfolders stay).
+    static void prepareTemporaryFolder();
+    static void emptyTemporaryFolder();
+
+    OutputFormat selectedFormat() const { return m_selectedFormat; }
+    bool isPictureKind() const { return m_selectedFormat == OutputFormat::Ocr; }
+    const QList<ConvFileInfo> &pdfList() const { return m_pdfList; }
+    const QList<ConvFileInfo> &pictureList() const { return m_pictureList; }
+    const QList<ConvFileInfo> &currentList() const { return m_currentList; }
+    bool controlsEnabled() const { return m_controlsEnabled; }
+    bool isConverting() const { return m_converting; }
+    // The style sheet resource of the current skin.
+    QString skinResource() const;
+    QTableView *fileTable() const { return m_table; }
+    ConvManager &convManager() const { return *m_convManager; }
+
+    // Appends loaded records to the current list, keeps the stored list of
+    // the current kind in step and refreshes the rows.
+    void appendLoadedItems(const QList<ConvFileInfo> &loaded);
+    // After the options dialog: selects the OCR language and, when the
+    // program language changed to an offered one, applies the new catalogue,
+    // texts and skin at once.
+    void applyChangedOptions(int previousLanguage);
+
+public slots:
+    void selectWord();
+    void selectExcel();
+    void selectImage();
+    void selectPowerPoint();
+    void selectHtml();
+    void selectEPUB();
+    void selectText();
+    void selectOCR();
+    void addFiles();
+    void setOptions();
+    void openHelpDoc();
+    void onAbout();
+    void setDstFilePath();
+    void openExplorer();
+    void convert();
+    void onOCRHelp();
+    void onWangWangBtn();
+    void moveItems(QList<ConvFileInfo> &destination, QList<ConvFileInfo> &source);
+    void updateUITrans();
+    void reject() override;
+
+protected:
+    // Asks whether to exit while files are listed; tests answer it themselves.
+    virtual bool confirmExit();
+
+private:
+    void buildFileTable();
+    void readSettings();
+    void connectSignals();
+    void fillOcrLanguages();
+    void selectStoredFormat();
+    void selectFormat(OutputFormat format);
+    QPushButton *formatButton(OutputFormat format) const;
+    void setControlsEnabled(bool enabled);
+    void refreshRows();
+    void setTableBackground(bool emptyList);
+    QList<ConvFileInfo> &storedListOf(bool pictureKind) { return pictureKind ? m_pictureList : m_pdfList; }
+    void writeSettings();
+    void stopConversion();
+    void applySkin();
+
+    std::unique_ptr<Ui::ConvClientDlg> m_ui;
+    EnvConfig &m_config;
+    ConvManager *m_convManager = nullptr;
+    QTableView *m_table = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    QItemSelectionModel *m_selectionModel = nullptr;
+
+    QList<ConvFileInfo> m_pdfList;
+    QList<ConvFileInfo> m_pictureList;
+    QList<ConvFileInfo> m_currentList;
+    OutputFormat m_selectedFormat{0};
+    bool m_converting = false;
+    bool m_controlsEnabled = true;
+    QString m_previousPageText = QStringLiteral("All");
+    QString m_lastOpenedFolder;
+
+    // Run state of a conversion over the list.
+    int m_currentRow = 0;
+    int m_timerId = -1;
+    int m_lastResult = ConvSucceeded;
+    ConversionOptions m_options{};
+};

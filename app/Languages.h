@@ -1,0 +1,34 @@
+#pragma once
+// The user-interface languages: index 0..12 as stored in iProgramLanguage.
+// Each has a display name, a translation catalogue in the resource bundle,
+// an "offered" flag (listed in the options dialog and applied at once) and
+// the pages of the maker's national web site.
+
+#include <QString>
+
+namespace lang {
+
+constexpr int kLanguageCount = 13;
+constexpr int kJapanese = 2;
+constexpr int kGerman = 5;
+
+// "UNKONWN" outside 0..12.
+QString displayName(int index);
+// "pdfvellix_xx.qm"; empty outside 0..12.
+QString catalogueName(int index);
+bool isOffered(int index);
+QString supportPagePath(int index);
+
+// Base address of the language's national site; the default site for a
+// language without a site of its own.
+QString homePage(int index);
+QString supportPage(int index);
+QString contactPage(int index);
+QString supportChatPage();
+
+// The whole edition identifier, and its fourth "_"-separated field (the build
+// date shown as the version), or "UNKNOW_VERSION" when it has not four fields.
+QString editionIdentifier();
+QString editionVersion(const QString &edition);
+
+} // namespace lang

@@ -1,0 +1,52 @@
+// Process entry of the desktop application: one instance per executable,
+// the log, the settings and translation, the main window, the event loop.
+
+#include "ConvClientApp.h"
+#include "ConvClientDlg.h"
+#include "ORVANE_Log.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    auto app = std::make_unique<ConvClientApp>(argc, argv);
+    // Named first so that the log's fallback folder (for an installation
+    // whose program folder is read-only) is this application's.
+    QCoreApplication::setOrganizationName(QStringLiteral("Calvoro"));
+    QCoreApplication::setApplicationName(QStringLiteral("PDFVellix"));
+
+    if (app->isRunning()) {
+        // No catalogue is loaded yet: the source texts are shown.
+        QMessageBox::information(nullptr, QCoreApplication::translate("Main", "Pdf Converter"),
+                                 QCoreApplication::translate("Main", "Pdf Converter already running, please find "
+                                                                     "it on Taskbar or Notify below."),
+                                 QMessageBox::Ok);
+        app->sendMessage(QObject::tr("Duplicated Application Notification"), 10000);
+        return 0;
+    }
+
+    ORVANE_Log *log = ORVANE_Log::instance();
+    qInfo("PDFVellix starts; log in %s", qPrintable(log->fileName()));
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/icon.png")));
+
+    if (!app->loadConfig()) {
+        app->releaseConfig();
+        return 0;
+    }
+
+    auto window = std::make_unique<ConvClientDlg>(*app->config());
+    window->setWindowTitle(QStringLiteral("Orvane PDF Vellix"));
+    app->setActivationWindow(window.get(), true);
+    // Closing the window ends the run.
+    QObject::connect(window.get(), &QDialog::finished, app.get(), &QCoreApplication::quit);
+    window->show();
+
+    const int result = app->execAndSave();
+    window.reset();
+    app.reset();
+    return result;
+}

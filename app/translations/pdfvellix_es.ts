@@ -1,0 +1,195 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es">
+<context>
+    <name>ConvClientDlg</name>
+    <message>
+        <source>PdfVellix</source>
+        <translation>PdfVellix</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>EPUB</source>
+        <translation>EPUB</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>Language for the pictures:</source>
+        <translation>Idioma de las imágenes:</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Apply Watermark</source>
+        <translation>Aplicar marca de agua</translation>
+    </message>
+    <message>
+        <source>Enable OCR</source>
+        <translation>Activar OCR</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Configuración de salida</translation>
+    </message>
+    <message>
+        <source>Save files into the source folder</source>
+        <translation>Guardar en la carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Custom Settings</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Total Pages</source>
+        <translation>Páginas totales</translation>
+    </message>
+    <message>
+        <source>Selected Pages</source>
+        <translation>Páginas elegidas</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>You may drag &amp; drop the files to this control directly.</source>
+        <translation>Puede arrastrar y soltar los archivos aquí directamente.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>If you haven't selected the corresponding language for the pictures, the files after conversion will be full of messy codes.</source>
+        <translation>Si no elige el idioma de las imágenes, los archivos convertidos tendrán caracteres ilegibles.</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Are you sure to exit?</source>
+        <translation>¿Seguro que desea salir?</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>Convertidor PDF</translation>
+    </message>
+    <message>
+        <source>Pdf Converter already running, please find it on Taskbar or Notify below.</source>
+        <translation>El convertidor PDF ya se está ejecutando; búsquelo en la barra de tareas o en el área de notificación.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Duplicated Application Notification</source>
+        <translation>Aviso de inicio duplicado</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdlg</name>
+    <message>
+        <source>About us</source>
+        <translation>Acerca de nosotros</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Versión: </translation>
+    </message>
+    <message>
+        <source>Copyright (C) %1 Calvoro. All rights reserved.</source>
+        <translation>Copyright (C) %1 Calvoro. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Home Page:</source>
+        <translation>Página principal:</translation>
+    </message>
+    <message>
+        <source>Support Center:</source>
+        <translation>Centro de soporte:</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

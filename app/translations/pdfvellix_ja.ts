@@ -1,0 +1,195 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="ja">
+<context>
+    <name>ConvClientDlg</name>
+    <message>
+        <source>PdfVellix</source>
+        <translation>PdfVellix</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>EPUB</source>
+        <translation>EPUB</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>Language for the pictures:</source>
+        <translation>画像の言語：</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Apply Watermark</source>
+        <translation>透かしを入れる</translation>
+    </message>
+    <message>
+        <source>Enable OCR</source>
+        <translation>OCR を有効にする</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>出力設定</translation>
+    </message>
+    <message>
+        <source>Save files into the source folder</source>
+        <translation>元のファイルと同じフォルダーに保存</translation>
+    </message>
+    <message>
+        <source>Custom Settings</source>
+        <translation>カスタム設定</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Total Pages</source>
+        <translation>総ページ数</translation>
+    </message>
+    <message>
+        <source>Selected Pages</source>
+        <translation>選択ページ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>You may drag &amp; drop the files to this control directly.</source>
+        <translation>ここにファイルを直接ドラッグ＆ドロップできます。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>If you haven't selected the corresponding language for the pictures, the files after conversion will be full of messy codes.</source>
+        <translation>画像に対応する言語を選択しないと、変換後のファイルは文字化けします。</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Are you sure to exit?</source>
+        <translation>終了してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>PDF コンバーター</translation>
+    </message>
+    <message>
+        <source>Pdf Converter already running, please find it on Taskbar or Notify below.</source>
+        <translation>PDF コンバーターは既に実行中です。タスクバーまたは通知領域で確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Duplicated Application Notification</source>
+        <translation>重複起動の通知</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdlg</name>
+    <message>
+        <source>About us</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>バージョン：</translation>
+    </message>
+    <message>
+        <source>Copyright (C) %1 Calvoro. All rights reserved.</source>
+        <translation>Copyright (C) %1 Calvoro. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Home Page:</source>
+        <translation>ホームページ：</translation>
+    </message>
+    <message>
+        <source>Support Center:</source>
+        <translation>サポートセンター：</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,338 @@
+#include "AppTestEnvironment.h"
+#include "ConvClientApp.h"
+#include "ConvClientDlg.h"
+#include "ConvManager.h"
+#include "Converter.h"
+#include "EnvConfig.h"
+#include "PdfBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The exit question answered by the test instead of a message box.
+class TestDlg : public ConvClientDlg {
+public:
+    using ConvClientDlg::ConvClientDlg;
+    int questions = 0;
+    bool answer = true;
+
+protected:
+    bool confirmExit() override
+    {
+        ++questions;
+        return answer;
+    }
+};
+
+ConvFileInfo recordFor(const QString &path)
+{
+    ConvFileInfo record = makeConvFileInfo();
+    setField(record.sourcePath, path);
+    record.pageCount = 3;
+    return record;
+}
+
+QPushButton *button(QWidget &window, const char *name)
+{
+    return window.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { apptest::clearSettings(); }
+    void TearDown() override { apptest::clearSettings(); }
+    EnvConfig config;
+};
+
+struct StoredFormatCase {
+    unsigned stored;
+    OutputFormat selected;
+    const char *button;
+};
+
+TEST_F(MainWindowTest, RestoresTheStoredFormat)
+{
+    const StoredFormatCase cases[] = {
+        {1, OutputFormat::Word, "btnWord"},     {2, OutputFormat::Excel, "btnExcel"},
+        {3, OutputFormat::Word, "btnWord"},     {0, OutputFormat::Word, "btnWord"},
+        {64, OutputFormat::Text, "btnText"},    {128, OutputFormat::Ocr, "btnOCR"},
+        {512, OutputFormat::Word, "btnWord"},
+    };
+    for (const StoredFormatCase &c : cases) {
+        config.iSelectedFormat = c.stored;
+        TestDlg window(config);
+        EXPECT_EQ(window.selectedFormat(), c.selected) << c.stored;
+        EXPECT_TRUE(button(window, c.button)->isDown()) << c.stored;
+        EXPECT_FALSE(button(window, c.selected == OutputFormat::Word ? "btnExcel" : "btnWord")->isDown());
+    }
+}
+
+TEST_F(MainWindowTest, SwitchingBetweenPdfAndPictureFormatsKeepsBothLists)
+{
+    TestDlg window(config);
+    window.selectWord();
+    window.appendLoadedItems({recordFor(QStringLiteral("/docs/a.pdf")), recordFor(QStringLiteral("/docs/b.pdf"))});
+    EXPECT_EQ(window.fileTable()->model()->rowCount(), 2);
+
+    window.selectOCR();
+    EXPECT_TRUE(window.currentList().isEmpty());
+    EXPECT_EQ(window.fileTable()->model()->rowCount(), 0);
+    EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("groupBoxLang"))->isVisibleTo(&window));
+    window.appendLoadedItems({recordFor(QStringLiteral("/scans/page.png"))});
+
+    window.selectExcel();
+    ASSERT_EQ(window.currentList().size(), 2);
+    EXPECT_EQ(fieldText(window.currentList().at(1).sourcePath), QStringLiteral("/docs/b.pdf"));
+    EXPECT_FALSE(window.findChild<QWidget *>(QStringLiteral("groupBoxLang"))->isVisibleTo(&window));
+
+    // Word and Excel are the same kind: the list stays as it is.
+    window.selectWord();
+    EXPECT_EQ(window.currentList().size(), 2);
+    EXPECT_EQ(window.pdfList().size(), 2);
+    ASSERT_EQ(window.pictureList().size(), 1);
+    EXPECT_EQ(fieldText(window.pictureList().at(0).sourcePath), QStringLiteral("/scans/page.png"));
+}
+
+TEST_F(MainWindowTest, SkinAndConvertWidthFollowTheLanguage)
+{
+    struct SkinCase {
+        int language;
+        const char *sheet;
+        int convertWidth;
+    } cases[] = {{0, ":/res/a.css", 180}, {2, ":/res/b.css", 180}, {3, ":/res/a.css", 180}, {5, ":/res/a.css", 220}};
+    for (const SkinCase &c : cases) {
+        config.iProgramLanguage = c.language;
+        TestDlg window(config);
+        EXPECT_EQ(window.skinResource(), QString::fromLatin1(c.sheet));
+        QFile sheet(QString::fromLatin1(c.sheet));
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << c.sheet;
+        EXPECT_EQ(window.styleSheet(), QString::fromUtf8(sheet.readAll()));
+        EXPECT_GE(button(window, "btnConvert")->minimumWidth(), c.convertWidth);
+        EXPECT_LT(button(window, "btnConvert")->minimumWidth(), c.convertWidth + 1);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingAsksOnlyWhenAListHoldsFiles)
+{
+    {
+        TestDlg window(config);
+        window.reject();
+        EXPECT_EQ(window.questions, 0);
+    }
+    {
+        // Pictures kept for Ocr while Word is shown still count.
+        config.iSelectedFormat = 128;
+        TestDlg window(config);
+        window.appendLoadedItems({recordFor(QStringLiteral("/scans/page.png"))});
+        window.selectWord();
+        window.answer = false;
+        config.iSelectedFormat = 0;
+        window.reject();
+        EXPECT_EQ(window.questions, 1);
+        // Staying open writes nothing.
+        EXPECT_EQ(config.iSelectedFormat, 0u);
+        window.answer = true;
+        window.reject();
+        EXPECT_EQ(window.questions, 2);
+        EXPECT_EQ(config.iSelectedFormat, 1u);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheWindowStateAndClearsOcrInPdf)
+{
+    config.bApplyOCRInPDF = true;
+    config.bApplyWatermark = true;
+    config.bDstFolderType = true;
+    config.sDstFolderPath = QStringLiteral("D:\\out");
+    config.sLastOpenedFolder = QStringLiteral("/home/user/in");
+    config.iSelectedFormat = 16;
+    {
+        TestDlg window(config);
+        EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("cbOCRInPDF"))->property("checked").toBool());
+        window.reject();
+    }
+    ASSERT_TRUE(config.save());
+    EnvConfig stored;
+    ASSERT_TRUE(stored.load());
+    EXPECT_FALSE(stored.bApplyOCRInPDF);
+    EXPECT_FALSE(stored.bApplyWatermark);
+    EXPECT_TRUE(stored.bDstFolderType);
+    EXPECT_EQ(stored.sDstFolderPath, QStringLiteral("D:\\out"));
+    EXPECT_EQ(stored.sLastOpenedFolder, QStringLiteral("/home/user/in"));
+    EXPECT_EQ(stored.iSelectedFormat, 16u);
+}
+
+TEST_F(MainWindowTest, EmptyDestinationShowsTheDocumentsFolder)
+{
+    TestDlg window(config);
+    const QString shown = window.findChild<QWidget *>(QStringLiteral("leDstFilePath"))->property("text").toString();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(QDir::fromNativeSeparators(shown),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+TEST_F(MainWindowTest, TemporaryFolderIsEmptiedWhenTheWindowOpensAndCloses)
+{
+    const QString folder = Converter::temporaryFolder();
+    QDir().mkpath(folder + QStringLiteral("keep"));
+    touch(folder + QStringLiteral("left-over.png"));
+    {
+        TestDlg window(config);
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("left-over.png")));
+        touch(folder + QStringLiteral("part.xml"));
+    }
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("part.xml")));
+    EXPECT_TRUE(QDir(folder + QStringLiteral("keep")).exists());
+    // The folder lies in this run's sandbox, not in the user's temporary folder.
+    EXPECT_TRUE(folder.startsWith(apptest::sandbox()));
+}
+
+TEST_F(MainWindowTest, OptionsButtonStaysDisabledAndConvertNeedsFiles)
+{
+    TestDlg window(config);
+    EXPECT_FALSE(button(window, "btnOptions")->isEnabled());
+    EXPECT_FALSE(button(window, "btnConvert")->isEnabled());
+    EXPECT_FALSE(button(window, "btnOpenExplorer")->isVisibleTo(&window));
+    window.appendLoadedItems({recordFor(QStringLiteral("/docs/a.pdf"))});
+    EXPECT_TRUE(button(window, "btnConvert")->isEnabled());
+    EXPECT_TRUE(button(window, "btnClear")->isEnabled());
+}
+
+// An engine whose pages take a while, so a conversion is surely running.
+class SlowConverter : public Converter {
+public:
+    SlowConverter() : Converter(QCoreApplication::applicationDirPath()) {}
+
+protected:
+    bool beginOutput(const ConvFileInfo &, const ConversionOptions &) override { return true; }
+    bool convertPage(const ConvFileInfo &, int, int, const ConversionOptions &) override
+    {
+        QThread::msleep(20);
+        return true;
+    }
+    bool finishOutput(const ConvFileInfo &) override { return true; }
+    void abandonOutput(const ConvFileInfo &) override {}
+};
+
+// A window closed while the worker converts stops it and waits for its
+// thread, so neither the window nor the worker goes away under a running
+// conversion. Closing right after the start also covers a worker that has
+// not begun its file yet.
+TEST_F(MainWindowTest, ClosingDuringAConversionStopsTheWorker)
+{
+    const QString folder = QDir(apptest::sandbox()).filePath(QStringLiteral("long"));
+    QDir().mkpath(folder);
+    PdfBuilder longDocument;
+    for (int page = 1; page <= 400; ++page)
+        longDocument.addTextPage("Page " + std::to_string(page));
+    const QString source = folder + QStringLiteral("/long.pdf");
+    ASSERT_TRUE(longDocument.save(source));
+
+    ConvFileInfo file = recordFor(source);
+    file.pageCount = 400;
+    file.format = std::uint8_t(OutputFormat::Text);
+    setField(file.pageRange, QByteArray("All"));
+    setField(file.outputName, QStringLiteral("long.txt"));
+    setField(file.outputPath, folder + QStringLiteral("/long.txt"));
+
+    auto window = std::make_unique<TestDlg>(config, std::make_unique<SlowConverter>());
+    ConvManager &worker = window->convManager();
+    ASSERT_TRUE(worker.start(file, makeConversionOptions()));
+    window->reject();
+    EXPECT_FALSE(worker.isRunning());
+    EXPECT_EQ(worker.result(), int(ConvStopped));
+    window.reset();
+}
+
+// The selected catalogue is applied; languages without a catalogue in the
+// bundle fall back to the source texts.
+TEST_F(MainWindowTest, TranslationFollowsTheProgramLanguage)
+{
+    ConvClientApp *app = ConvClientApp::instance();
+    ASSERT_NE(app, nullptr);
+    struct TranslationCase {
+        int language;
+        const char *convert;
+        bool installed;
+    } cases[] = {{3, "转换", true}, {5, "Konvertieren", true}, {11, "Convert", false}, {40, "Convert", false}};
+    for (const TranslationCase &c : cases) {
+        QSettings().setValue(QStringLiteral("iProgramLanguage"), c.language);
+        ASSERT_TRUE(app->loadConfig());
+        EXPECT_EQ(app->language(), c.language);
+        EXPECT_EQ(app->translatorInstalled(), c.installed) << c.language;
+        {
+            TestDlg window(*app->config());
+            EXPECT_EQ(button(window, "btnConvert")->text(), QString::fromUtf8(c.convert)) << c.language;
+        }
+        app->releaseConfig();
+        EXPECT_EQ(app->config(), nullptr);
+    }
+    QSettings().setValue(QStringLiteral("iProgramLanguage"), 0);
+    ASSERT_TRUE(app->loadConfig());
+    app->releaseConfig();
+}
+
+TEST_F(MainWindowTest, ChangingToAnOfferedLanguageAppliesItAtOnce)
+{
+    ConvClientApp *app = ConvClientApp::instance();
+    ASSERT_TRUE(app->loadConfig());
+    {
+        TestDlg window(*app->config());
+        EXPECT_EQ(button(window, "btnConvert")->text(), QStringLiteral("Convert"));
+        app->config()->iProgramLanguage = 5; // not offered: waits for the next start
+        window.applyChangedOptions(0);
+        EXPECT_EQ(button(window, "btnConvert")->text(), QStringLiteral("Convert"));
+        app->config()->iProgramLanguage = 3;
+        window.applyChangedOptions(5);
+        EXPECT_EQ(button(window, "btnConvert")->text(), QStringLiteral("转换"));
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("PdfVellix"));
+    }
+    app->config()->iProgramLanguage = 0;
+    app->loadTranslator();
+    app->releaseConfig();
+}
+
+// Renders the window: the skin's pictures come from the resource bundle, so
+// the header shows the skin's colours rather than the platform's grey.
+// Set PDFVELLIX_SCREENSHOTS to a folder to keep the pictures for a look.
+TEST_F(MainWindowTest, RendersWithTheSkinPictures)
+{
+    struct RenderCase {
+        const char *name;
+        int language;
+        unsigned format;
+    } cases[] = {{"skin-a", 0, 1}, {"skin-b", 2, 1}, {"skin-a-ocr", 0, 128}};
+    const QString keep = qEnvironmentVariable("PDFVELLIX_SCREENSHOTS");
+    for (const RenderCase &c : cases) {
+        config.iProgramLanguage = c.language;
+        config.iSelectedFormat = c.format;
+        TestDlg window(config);
+        window.show();
+        const QImage shot = window.grab().toImage();
+        EXPECT_EQ(shot.width(), 640);
+        EXPECT_GE(shot.height(), 600);
+        const QColor header = shot.pixelColor(320, 10);
+        EXPECT_GT(header.blue(), header.red() + 60) << c.name;
+        if (!keep.isEmpty())
+            shot.save(QDir(keep).filePath(QString::fromLatin1(c.name) + QStringLiteral(".png")));
+    }
+}
+
+} // namespace
