@@ -99,7 +99,7 @@ bool renderPage(fz_context *ctx, fz_document *doc, int index, float dpi, Source 
 
 fz_page *loadPage(fz_context *ctx, fz_document *doc, int index)
 {
-    fz_page *page = nullptr;
+    fz_page *volatile page = nullptr;
     fz_try(ctx)
         page = fz_load_page(ctx, doc, index);
     fz_catch(ctx)
