@@ -8,6 +8,7 @@
 #include "ConvProgress.h"
 #include "ConvRecords.h"
 #include "OutputNaming.h"
+#include "PageDump.h"
 #include "PdfDocument.h"
 
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -28,6 +30,8 @@ namespace {
 struct CliRequest {
     bool info = false;
     bool json = false;
+    bool dumpPage = false;
+    int measurePages = 0; // > 0: measure the extraction speed over this many pages
     OutputFormat format = OutputFormat::Word;
     QString pages = QStringLiteral("All");
     QString outputFolder; // empty: beside each source
@@ -107,7 +111,14 @@ int parseArguments(const QCoreApplication &app, CliRequest &request)
     const QCommandLineOption ocrLang(QStringLiteral("ocr-lang"),
                                      QStringLiteral("Recognition language: eng, chi_sim, chi_tra, jpn, kor or rus."),
                                      QStringLiteral("lang"), QStringLiteral("eng"));
-    parser.addOptions({info, json, format, pages, output, passwordFile, ocrInPdf, ocrLang});
+    const QCommandLineOption dumpPage(
+        QStringLiteral("dump-page"),
+        QStringLiteral("Print the page model of one page as text: pdfvellix-cli --dump-page FILE PAGE."));
+    const QCommandLineOption measure(
+        QStringLiteral("measure-extraction"),
+        QStringLiteral("Print the pages per second of page extraction alone over the first N pages of each file."),
+        QStringLiteral("N"));
+    parser.addOptions({info, json, format, pages, output, passwordFile, ocrInPdf, ocrLang, dumpPage, measure});
     parser.process(app);
 
     request.info = parser.isSet(info);
@@ -135,7 +146,19 @@ int parseArguments(const QCoreApplication &app, CliRequest &request)
         }
         request.havePassword = true;
     }
-    if (request.info)
+    request.dumpPage = parser.isSet(dumpPage);
+    if (request.dumpPage && request.files.size() != 2) {
+        printError(QStringLiteral("--dump-page takes a file and a page number"));
+        return ExitUsage;
+    }
+    if (parser.isSet(measure)) {
+        request.measurePages = parser.value(measure).toInt();
+        if (request.measurePages < 1) {
+            printError(QStringLiteral("--measure-extraction takes a page count of at least 1"));
+            return ExitUsage;
+        }
+    }
+    if (request.info || request.dumpPage || request.measurePages > 0)
         return ExitSuccess;
     if (!parser.isSet(format)) {
         printError(QStringLiteral("choose an output with --format (see --help)"));
@@ -184,6 +207,47 @@ int showInfo(const CliRequest &request)
     }
     if (request.json)
         out << QJsonDocument(documents).toJson(QJsonDocument::Indented);
+    return exitCode;
+}
+
+int showPageModel(const CliRequest &request)
+{
+    bool isNumber = false;
+    const int page = request.files.at(1).toInt(&isNumber);
+    if (!isNumber) {
+        printError(QStringLiteral("not a page number: %1").arg(request.files.at(1)));
+        return ExitUsage;
+    }
+    // Region pictures go to a folder of their own that disappears afterwards.
+    QTemporaryDir pictures;
+    QString error;
+    const QByteArray text = dumpPage(request.files.at(0), request.password, page, pictures.path(), error);
+    if (text.isEmpty()) {
+        printError(QStringLiteral("%1: %2").arg(request.files.at(0), error));
+        return ExitCannotOpen;
+    }
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return ExitSuccess;
+}
+
+// One line per file: pages measured, pages per second with the Text
+// driver's arguments and with the Word driver's.
+int measureExtractionSpeed(const CliRequest &request)
+{
+    QTemporaryDir pictures;
+    int exitCode = ExitSuccess;
+    for (const QString &path : request.files) {
+        int textPages = 0;
+        int wordPages = 0;
+        const double text = measureExtraction(path, request.measurePages, false, pictures.path(), &textPages);
+        const double word = measureExtraction(path, request.measurePages, true, pictures.path(), &wordPages);
+        if (text < 0 || word < 0) {
+            printError(QStringLiteral("%1: cannot measure").arg(path));
+            exitCode = ExitCannotOpen;
+            continue;
+        }
+        std::fprintf(stdout, "%s pages %d text %.2f word %.2f\n", qUtf8Printable(path), textPages, text, word);
+    }
     return exitCode;
 }
 
@@ -347,5 +411,9 @@ int main(int argc, char *argv[])
     const int parsed = parseArguments(app, request);
     if (parsed != ExitSuccess)
         return parsed;
+    if (request.dumpPage)
+        return showPageModel(request);
+    if (request.measurePages > 0)
+        return measureExtractionSpeed(request);
     return request.info ? showInfo(request) : convertAll(request);
 }

@@ -14,6 +14,7 @@ Converter::Converter(const QString &applicationFolder)
 {
     // CJK text needs the predefined CMaps: the library's built-in set serves
     // every name a PDF can ask for, so no plug-in modules are loaded.
+    m_fonts.load();
 }
 
 Converter::~Converter()
@@ -47,6 +48,8 @@ void Converter::reportError(const QString &message)
 
 void Converter::closeDocument()
 {
+    // The page objects belong to the context: drop them first.
+    releasePageData(false);
     m_document.reset();
     m_context.reset();
 }
@@ -171,6 +174,7 @@ int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &optio
 
 bool Converter::beginOutput(const ConvFileInfo &file, const ConversionOptions &)
 {
+    m_pageModel.clear();
     const auto format = OutputFormat(file.format);
     if (format == OutputFormat::Text || format == OutputFormat::Ocr) {
         // Written under a temporary name and renamed when complete, so a
@@ -221,4 +225,33 @@ int Converter::ocrImageFile(const ConvFileInfo &file, const ConversionOptions &)
     reportError(QStringLiteral("text recognition is not available in this build: %1").arg(fieldText(file.sourcePath)));
     conv::conversionProgress = 100.0f;
     return conv::stopIsRequested() ? int(ConvStopped) : int(ConvFailed);
+}
+
+bool Converter::extractPageData(int pageNumber, int resolution, bool detectTables, bool picturesOnly,
+                                bool processPictures, bool keepPicturesOutOfBackground, bool integerFontSizes,
+                                const ConvFileInfo *file, bool renderWholePage, const QByteArray &pictureExtension,
+                                bool renderBackground)
+{
+    if (!m_context || !document())
+        return false;
+    ExtractRequest request;
+    request.pageNumber = pageNumber;
+    request.resolution = resolution;
+    request.detectTables = detectTables;
+    request.picturesOnly = picturesOnly;
+    request.processPictures = processPictures;
+    request.keepPicturesOutOfBackground = keepPicturesOutOfBackground;
+    request.integerFontSizes = integerFontSizes;
+    request.file = file;
+    request.renderWholePage = renderWholePage;
+    request.pictureExtension = pictureExtension;
+    request.renderBackground = renderBackground;
+    request.temporaryFolder = temporaryFolder();
+    releasePageData(false);
+    return ::extractPageData(m_context->get(), document(), request, m_fonts, m_pageData, m_pageModel);
+}
+
+void Converter::releasePageData(bool clearLines)
+{
+    ::releasePageData(m_pageData, m_pageModel, clearLines);
 }

@@ -5,6 +5,8 @@
 // and stop requests, and completes (or abandons) the output.
 
 #include "ConvRecords.h"
+#include "PageExtraction.h"
+#include "PageModel.h"
 #include "PdfDocument.h"
 
 #include <QList>
@@ -41,6 +43,19 @@ public:
     QString lastError() const { return m_lastError; }
     QString applicationFolder() const { return m_applicationFolder; }
 
+    // Page content extraction of the open document (see PageExtraction.h);
+    // the page drivers call it once per page and releasePageData after it.
+    bool extractPageData(int pageNumber, int resolution, bool detectTables, bool picturesOnly, bool processPictures,
+                         bool keepPicturesOutOfBackground, bool integerFontSizes, const ConvFileInfo *file,
+                         bool renderWholePage, const QByteArray &pictureExtension, bool renderBackground = true);
+    void releasePageData(bool clearLines);
+    PageModel &pageModel() { return m_pageModel; }
+    const PageModel &pageModel() const { return m_pageModel; }
+    const PageData &pageData() const { return m_pageData; }
+    // The background picture of the page, null when it was not rendered.
+    fz_pixmap *pagePixmap() const { return m_pageData.pagePixmap; }
+    FontFamilyIndex &fontFamilies() { return m_fonts; }
+
 protected:
     // Output of the running file, chosen by its format. Subclasses (tests,
     // special runs) may replace the page step.
@@ -66,4 +81,9 @@ private:
     std::unique_ptr<pdf::PdfDocumentHandle> m_document;
     QList<int> m_selectedPages;
     QString m_lastError;
+    FontFamilyIndex m_fonts;
+    // The page model lists persist across pages (until beginOutput or a
+    // release with clearLines); the page objects live for one page.
+    PageModel m_pageModel;
+    PageData m_pageData;
 };

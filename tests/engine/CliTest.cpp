@@ -89,3 +89,27 @@ TEST(Cli, ExitCodes)
         EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(c.arguments.join(u' ')) << run.err.constData();
     }
 }
+
+TEST(Cli, DumpPagePrintsThePageModel)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dump.pdf"));
+    ASSERT_TRUE(PdfBuilder()
+                    .addPage("0 g BT /F1 12 Tf 100 700 Td (Underlined \\(text\\)) Tj ET 100 697 90 0.8 re f "
+                             "0 0 1 rg 300 300 100 50 re f")
+                    .save(path));
+    const CliRun run = runCli({QStringLiteral("--dump-page"), path, QStringLiteral("1")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_GE(lines.size(), 8) << run.out.constData();
+    EXPECT_EQ(lines[0], QByteArray("page 1 resolution 300 box 0 0 2550 3300 largestFontSize 12 verticalOffset 0"));
+    EXPECT_EQ(lines[1], QByteArray("lines 1"));
+    EXPECT_TRUE(lines[3].contains("size 12.00 bold 0 italic 0 underline 1 color #000000 text \"Underlined (text)\""))
+        << lines[3].constData();
+    EXPECT_TRUE(run.out.contains("region 0 kind 4 box 300.00 442.00 400.00 492.00")) << run.out.constData();
+    EXPECT_TRUE(run.out.contains("fill-path disposition 2")) << run.out.constData();
+    EXPECT_TRUE(run.out.contains("fill-path disposition 4")) << run.out.constData();
+
+    EXPECT_EQ(runCli({QStringLiteral("--dump-page"), path, QStringLiteral("2")}).exitCode, 3);
+    EXPECT_EQ(runCli({QStringLiteral("--dump-page"), path}).exitCode, 1);
+}

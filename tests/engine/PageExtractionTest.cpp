@@ -1,0 +1,480 @@
+// Page content extraction on small fixtures: styled spans, fake-bold and
+// spaces-only dropping, underlines, picture regions and their files, font
+// name normalisation, characters outside the Basic Multilingual Plane.
+
+#include "ConvProgress.h"
+#include "ConvRecords.h"
+#include "PageExtraction.h"
+#include "PdfDocument.h"
+
+#include "PdfBuilder.h"
+#include "TestPaths.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using pagelist::DisplayNode;
+using pagelist::NodeKind;
+
+namespace {
+
+// A 2 x 2 RGB inline picture (ASCII hex) placed with the given matrix.
+std::string inlinePicture(const std::string &matrix)
+{
+    return "q " + matrix + " cm BI /W 2 /H 2 /CS /RGB /BPC 8 /F /AHx ID FF0000 00FF00 0000FF FFFF00> EI Q ";
+}
+
+class PageExtractionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        conv::stopRequested = 0;
+    }
+
+    // Writes a one-page fixture and extracts it at 300 dpi.
+    bool extract(const std::string &content, ExtractRequest request = ExtractRequest())
+    {
+        const QString path = m_dir.filePath(QStringLiteral("page.pdf"));
+        if (!PdfBuilder().addPage(content).save(path))
+            return false;
+        return extractFile(path, request);
+    }
+
+    bool extractFile(const QString &path, ExtractRequest request)
+    {
+        bool needsPassword = false;
+        if (!pdf::openDocument(m_context, path, QByteArray(), needsPassword, m_document))
+            return false;
+        if (request.temporaryFolder.isEmpty())
+            request.temporaryFolder = m_dir.path();
+        m_data.reset(m_context.get());
+        return extractPageData(m_context.get(), m_document.get(), request, m_fonts, m_data, m_model);
+    }
+
+    ExtractRequest withPictures() const
+    {
+        ExtractRequest request;
+        request.processPictures = true;
+        return request;
+    }
+
+    QString allText() const
+    {
+        QString text;
+        for (const PageLine &line : m_model.lines) {
+            for (const PageSpan &span : line.spans)
+                text += span.text + u'|';
+            text += u'\n';
+        }
+        return text;
+    }
+
+    // Background pixel at a point of the page (PDF coordinates, y upwards).
+    QColor backgroundAt(float x, float y, float pageHeight = 792) const
+    {
+        fz_pixmap *pix = m_data.pagePixmap;
+        const int px = int(x * 300 / 72) - pix->x;
+        const int py = int((pageHeight - y) * 300 / 72) - pix->y;
+        const unsigned char *p = pix->samples + size_t(py) * size_t(pix->stride) + size_t(px) * size_t(pix->n);
+        return QColor(p[0], p[1], p[2]);
+    }
+
+    const DisplayNode *firstNode(NodeKind kind) const
+    {
+        for (const DisplayNode &node : m_data.list->nodes())
+            if (node.kind == kind)
+                return &node;
+        return nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    pdf::PdfContext m_context;
+    pdf::PdfDocumentHandle m_document;
+    FontFamilyIndex m_fonts{QStringList{QStringLiteral("Helvetica"), QStringLiteral("Times New Roman")}};
+    // Declared after the context: released before it.
+    PageModel m_model;
+    PageData m_data;
+
+    void TearDown() override { releasePageData(m_data, m_model, true); }
+};
+
+TEST_F(PageExtractionTest, SpansCarryStyleBoxesAndFontSize)
+{
+    ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td (Plain ) Tj /F2 12 Tf (Bold) Tj 1 0 0 rg /F3 18 Tf ( Red) Tj ET"));
+    ASSERT_EQ(m_model.lines.size(), 1);
+    const PageLine &line = m_model.lines.first();
+    ASSERT_EQ(line.spans.size(), 3);
+    EXPECT_EQ(line.spans[0].text, QStringLiteral("Plain "));
+    EXPECT_STREQ(line.spans[0].fontName, "Helvetica");
+    EXPECT_FLOAT_EQ(line.spans[0].fontSize, 12.0f);
+    EXPECT_EQ(line.spans[0].bold, 0);
+    EXPECT_EQ(line.spans[1].text, QStringLiteral("Bold"));
+    EXPECT_EQ(line.spans[1].bold, 1);
+    EXPECT_EQ(line.spans[2].italic, 1);
+    EXPECT_EQ(line.spans[2].red, 255);
+    EXPECT_EQ(line.spans[2].green, 0);
+    EXPECT_EQ(m_model.largestFontSize, 18);
+    // 300 dpi: x = 100 pt is pixel 417; the line box spans its spans.
+    EXPECT_EQ(line.spans[0].box.x0, 417);
+    EXPECT_EQ(line.box.x0, line.spans[0].box.x0);
+    EXPECT_EQ(line.box.x1, line.spans[2].box.x1);
+    EXPECT_EQ(line.spans[0].charBoxes.size(), line.spans[0].text.size());
+    // The text is not in the background.
+    EXPECT_EQ(backgroundAt(103, 703), QColor(255, 255, 255));
+}
+
+TEST_F(PageExtractionTest, IntegerFontSizesAndVerticalOffset)
+{
+    m_model.verticalOffset = 1000;
+    ExtractRequest request;
+    request.integerFontSizes = true;
+    ASSERT_TRUE(extract("BT /F1 10.6 Tf 100 700 Td (Size) Tj ET", request));
+    ASSERT_EQ(m_model.lines.size(), 1);
+    const PageSpan &span = m_model.lines.first().spans.first();
+    EXPECT_FLOAT_EQ(span.fontSize, 10.0f);
+    // y of a 92-point top is about 383 pixels; the offset moves every y.
+    EXPECT_GT(span.box.y0, 1000 + 300);
+    EXPECT_LT(span.box.y1, 1000 + 400);
+    EXPECT_GT(m_model.lines.first().box.y0, 1000);
+}
+
+TEST_F(PageExtractionTest, GlyphPaintedTwiceIsKeptOnce)
+{
+    // Fake bold: each glyph painted again 0.3 points to the right of itself
+    // (the kerning moves back by the glyph's width less 0.3 points).
+    ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td [(B) 642 (B) (o) 531 (o) (l) 197 (l) (d) 531 (d)] TJ ET"));
+    EXPECT_EQ(allText(), QStringLiteral("Bold|\n"));
+}
+
+TEST_F(PageExtractionTest, SpacesOnlySpanAndLineAreDropped)
+{
+    ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td (Word) Tj /F2 12 Tf (   ) Tj ET "
+                        "BT /F1 12 Tf 100 500 Td (    ) Tj ET"));
+    EXPECT_EQ(allText(), QStringLiteral("Word|\n"));
+}
+
+TEST_F(PageExtractionTest, OverprintedCorpusTextAppearsOnce)
+{
+    SKIP_WITHOUT_CORPUS("overprint/issue-71-duplicate-chars.pdf");
+    ASSERT_TRUE(extractFile(corpusPath("overprint/issue-71-duplicate-chars.pdf"), ExtractRequest()));
+    const QString text = allText();
+    EXPECT_FALSE(text.contains(QStringLiteral("CCoo"))) << qPrintable(text);
+    EXPECT_FALSE(text.isEmpty());
+}
+
+struct UnderlineCase {
+    const char *bar;      // colour operator of the bar
+    float height;         // points
+    bool underlined;
+};
+
+class UnderlineTest : public PageExtractionTest, public ::testing::WithParamInterface<UnderlineCase> {};
+
+TEST_P(UnderlineTest, ThinBarUnderBlackText)
+{
+    const UnderlineCase c = GetParam();
+    const std::string content = std::string("0 g BT /F1 12 Tf 100 700 Td (Underlined) Tj ET ") + c.bar + " 100 " +
+                                std::to_string(697.8 - c.height) + " 60 " + std::to_string(c.height) + " re f";
+    ASSERT_TRUE(extract(content, withPictures()));
+    ASSERT_EQ(m_model.lines.size(), 1);
+    EXPECT_EQ(m_model.lines.first().spans.first().underline, c.underlined ? 1 : 0);
+    const DisplayNode *bar = firstNode(NodeKind::FillPath);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->disposition, c.underlined ? int(pagelist::Underline) : int(pagelist::DrawnInBackground));
+    // An underline is left out of the background; anything else is drawn.
+    const QColor pixel = backgroundAt(130, 697.8f - c.height / 2);
+    EXPECT_EQ(pixel == QColor(255, 255, 255), c.underlined) << pixel.name().toStdString();
+    EXPECT_TRUE(m_model.regions.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, UnderlineTest,
+                         ::testing::Values(UnderlineCase{"0 g", 0.8f, true}, UnderlineCase{"0 g", 0.5f, true},
+                                           UnderlineCase{"0 g", 1.4f, true}, UnderlineCase{"1 0 0 rg", 0.8f, false},
+                                           UnderlineCase{"0 g", 2.5f, false}));
+
+TEST_F(PageExtractionTest, StrokedSegmentUnderlines)
+{
+    ASSERT_TRUE(extract("0 g BT /F1 12 Tf 100 700 Td (Underlined) Tj ET 0 G 0.6 w 99 697.5 m 161 697.5 l S",
+                        withPictures()));
+    EXPECT_EQ(m_model.lines.first().spans.first().underline, 1);
+}
+
+TEST_F(PageExtractionTest, FullPageRectangleStaysInTheBackground)
+{
+    ASSERT_TRUE(extract("1 1 0 rg 0 0 612 792 re f BT /F1 12 Tf 100 700 Td (On yellow) Tj ET", withPictures()));
+    EXPECT_TRUE(m_model.regions.isEmpty());
+    EXPECT_EQ(firstNode(NodeKind::FillPath)->disposition, int(pagelist::DrawnInBackground));
+    EXPECT_EQ(backgroundAt(300, 300), QColor(255, 255, 0));
+}
+
+TEST_F(PageExtractionTest, NarrowPathStaysInTheBackground)
+{
+    ASSERT_TRUE(extract("0 0 1 rg 300 100 3 400 re f", withPictures()));
+    EXPECT_TRUE(m_model.regions.isEmpty());
+    EXPECT_EQ(firstNode(NodeKind::FillPath)->disposition, int(pagelist::DrawnInBackground));
+    EXPECT_EQ(backgroundAt(301.5, 300), QColor(0, 0, 255));
+}
+
+TEST_F(PageExtractionTest, OverlappingPicturesBecomeOnePictureRegion)
+{
+    ASSERT_TRUE(extract(inlinePicture("100 0 0 100 100 500") + inlinePicture("100 0 0 100 150 550"),
+                        withPictures()));
+    ASSERT_EQ(m_model.regions.size(), 1);
+    const PictureRegion &region = m_model.regions.first();
+    EXPECT_EQ(region.kind, int(Picture));
+    EXPECT_EQ(region.nodes.size(), 2);
+    EXPECT_LT(region.nodes[0]->sequence, region.nodes[1]->sequence);
+    EXPECT_EQ(region.usable, 1);
+    EXPECT_FLOAT_EQ(region.box.x0, 100.0f);
+    EXPECT_FLOAT_EQ(region.box.x1, 250.0f);
+    EXPECT_EQ(region.imageName, QStringLiteral("bg00100002.jpg"));
+    // 150 points at 150 dpi.
+    EXPECT_EQ(region.width, 313);
+    EXPECT_EQ(region.height, 313);
+    EXPECT_EQ(region.pixelBox.x0, 416); // 416.7 rounded outwards
+    EXPECT_EQ(region.pixelBox.x1, 1042);
+    const QImage saved(QDir::fromNativeSeparators(region.imagePath));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.width(), 313);
+    // Both pictures are kept out of the background.
+    for (const DisplayNode *node : region.nodes)
+        EXPECT_EQ(node->disposition, int(pagelist::PictureKeptOut));
+    EXPECT_EQ(backgroundAt(175, 575), QColor(255, 255, 255));
+}
+
+TEST_F(PageExtractionTest, PicturesStayInTheBackgroundWhenAsked)
+{
+    ExtractRequest request = withPictures();
+    request.keepPicturesOutOfBackground = false;
+    ASSERT_TRUE(extract(inlinePicture("100 0 0 100 100 500"), request));
+    ASSERT_EQ(m_model.regions.size(), 1);
+    EXPECT_NE(backgroundAt(150, 550), QColor(255, 255, 255));
+}
+
+TEST_F(PageExtractionTest, FramedBoxAndVectorGraphics)
+{
+    ASSERT_TRUE(extract("0.9 g 0 G 100 100 200 100 re B  0 0 1 rg 400 400 m 500 400 l 450 480 l f", withPictures()));
+    ASSERT_EQ(m_model.regions.size(), 2);
+    EXPECT_EQ(m_model.regions[0].kind, int(FramedBox));
+    EXPECT_EQ(m_model.regions[0].usable, 0);
+    EXPECT_EQ(m_model.regions[1].kind, int(VectorGraphics));
+    EXPECT_EQ(m_model.regions[1].usable, 1);
+}
+
+TEST_F(PageExtractionTest, PicturesOnlySavesEachPictureUnderTheOutputName)
+{
+    ConvFileInfo file = makeConvFileInfo(QStringLiteral("/tmp/source.pdf"));
+    setField(file.outputPath, QDir::toNativeSeparators(m_dir.path()));
+    setField(file.outputName, QStringLiteral("report"));
+    ExtractRequest request;
+    request.picturesOnly = true;
+    request.processPictures = true;
+    request.file = &file;
+    request.pictureExtension = "png";
+    request.renderBackground = false;
+    ASSERT_TRUE(extract(inlinePicture("100 0 0 100 100 500") + inlinePicture("100 0 0 100 150 550") +
+                            "BT /F1 12 Tf 100 700 Td (ignored) Tj ET",
+                        request));
+    ASSERT_EQ(m_model.regions.size(), 2); // not merged with picturesOnly
+    EXPECT_TRUE(m_model.lines.isEmpty());
+    EXPECT_EQ(m_model.regions[1].imageName, QStringLiteral("report-0001(2).png"));
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("report-0001(2).png"))));
+    EXPECT_EQ(m_data.pagePixmap, nullptr);
+}
+
+TEST_F(PageExtractionTest, UnknownPictureExtensionFails)
+{
+    ConvFileInfo file = makeConvFileInfo(QStringLiteral("/tmp/source.pdf"));
+    setField(file.outputPath, m_dir.path());
+    setField(file.outputName, QStringLiteral("report"));
+    ExtractRequest request;
+    request.picturesOnly = true;
+    request.processPictures = true;
+    request.file = &file;
+    request.pictureExtension = "xyz";
+    EXPECT_FALSE(extract(inlinePicture("100 0 0 100 100 500"), request));
+    EXPECT_EQ(m_context.lastError(), QStringLiteral("cannot save image"));
+}
+
+TEST_F(PageExtractionTest, StopRequestFailsThePage)
+{
+    conv::stopRequested = 1;
+    EXPECT_FALSE(extract("BT /F1 12 Tf 100 700 Td (Stop) Tj ET"));
+    EXPECT_EQ(m_context.lastError(), QStringLiteral("extractPageData stoped."));
+    conv::stopRequested = 0;
+}
+
+TEST_F(PageExtractionTest, MissingPageFails)
+{
+    ExtractRequest request;
+    request.pageNumber = 3;
+    EXPECT_FALSE(extract("BT /F1 12 Tf 100 700 Td (One page) Tj ET", request));
+}
+
+TEST_F(PageExtractionTest, WholePageRenderingForPictureOutput)
+{
+    ExtractRequest request;
+    request.picturesOnly = true;
+    request.renderWholePage = true;
+    ASSERT_TRUE(extract("0 0 1 rg 100 100 100 100 re f BT /F1 48 Tf 300 600 Td (MMM) Tj ET", request));
+    EXPECT_EQ(backgroundAt(150, 150), QColor(0, 0, 255));
+    EXPECT_TRUE(m_model.lines.isEmpty());
+    EXPECT_TRUE(m_model.regions.isEmpty());
+}
+
+TEST_F(PageExtractionTest, TextDriverSkipsTheBackground)
+{
+    ExtractRequest request;
+    request.renderBackground = false;
+    ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td (Only text) Tj ET", request));
+    EXPECT_EQ(m_data.pagePixmap, nullptr);
+    EXPECT_EQ(allText(), QStringLiteral("Only text|\n"));
+}
+
+// A table detector standing in for the layout module: marks the rule and
+// reports text.
+void markFirstFillAsRule(fz_context *, pagelist::DisplayList &list, QList<TableCell> &cells, float resolution,
+                         int verticalOffset, bool &hasText)
+{
+    for (DisplayNode &node : list.nodes()) {
+        if (node.kind == NodeKind::FillPath) {
+            node.disposition = pagelist::TableRule;
+            break;
+        }
+    }
+    TableCell cell;
+    cell.top = verticalOffset + int(resolution);
+    cells.append(cell);
+    hasText = false;
+}
+
+TEST_F(PageExtractionTest, TableDetectorSeam)
+{
+    setTableDetector(markFirstFillAsRule);
+    ExtractRequest request = withPictures();
+    request.detectTables = true;
+    const bool ok = extract("0 0 1 rg 100 100 200 1 re f 0 1 0 rg 100 300 200 100 re f", request);
+    setTableDetector(nullptr);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(m_model.tables.size(), 1);
+    EXPECT_EQ(m_model.tables.first().top, 300);
+    // Without text on the page the rule is no table rule: it joins the regions.
+    EXPECT_EQ(firstNode(NodeKind::FillPath)->disposition, int(pagelist::DrawnInBackground)); // dissolved: 1 pt high
+    EXPECT_EQ(m_model.regions.size(), 1);
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(RegionPictureName, FollowsPageNumberAndPrefix)
+{
+    EXPECT_EQ(regionPictureName(QByteArray(), 7, 2, "jpg"), QStringLiteral("bg00700003.jpg"));
+    EXPECT_EQ(regionPictureName(QByteArray(), 1234, 2, "jpg"), QStringLiteral("bg123400003.jpg"));
+    EXPECT_EQ(regionPictureName("book", 7, 1, "png"), QStringLiteral("book-0007(1).png"));
+    EXPECT_EQ(regionPictureName("book", 12345, 3, "gif"), QStringLiteral("book-12345(3).gif"));
+}
+
+struct FontNameCase {
+    const char *pdfName;
+    const char *family;
+    bool bold;
+    bool italic;
+};
+
+class FontNameTest : public ::testing::TestWithParam<FontNameCase> {};
+
+TEST_P(FontNameTest, Normalises)
+{
+    const FontNameCase c = GetParam();
+    const FontFamilyIndex fonts(QStringList{QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                                            QStringLiteral("Courier New")});
+    const NormalisedFont font = normaliseFontName(c.pdfName, fonts);
+    EXPECT_EQ(font.family, QByteArray(c.family));
+    EXPECT_EQ(font.bold, c.bold);
+    EXPECT_EQ(font.italic, c.italic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FontNameTest,
+    ::testing::Values(FontNameCase{"ABCDEF+TimesNewRomanPS-BoldMT", "Times New Roman", true, false},
+                      FontNameCase{"Arial,Italic", "Arial", false, true},
+                      FontNameCase{"SimSun", "SimSun", false, false},
+                      FontNameCase{"Times-Roman", "Times New Roman", false, false},
+                      FontNameCase{"Arial,BoldItalic", "Arial", true, true},
+                      FontNameCase{"CourierNewPSMT", "Courier New", false, false},
+                      FontNameCase{"AdobeSongStd-Light", "SongStd", false, false},
+                      FontNameCase{"Custom-Bold+FPEF", "Custom-Bold", false, false},
+                      FontNameCase{"ABC+MTExtra", "MTExtra", false, false},
+                      // A long family is cut at 31 bytes on a character boundary.
+                      FontNameCase{"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                   "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+                                   "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                   "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+                                   false, false}));
+
+// ---------------------------------------------------------------------------
+
+// Builds a text page holding one line of the given characters (Unicode
+// values), each 10 pixels wide.
+fz_stext_page *textPageOf(fz_context *ctx, const std::vector<int> &codes)
+{
+    fz_stext_page *page = nullptr;
+    fz_font *font = nullptr;
+    fz_text *text = nullptr;
+    fz_device *dev = nullptr;
+    fz_var(page);
+    fz_var(font);
+    fz_var(text);
+    fz_var(dev);
+    fz_try(ctx)
+    {
+        page = fz_new_stext_page(ctx, fz_make_rect(0, 0, 1000, 1000));
+        font = fz_new_base14_font(ctx, "Helvetica");
+        text = fz_new_text(ctx);
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const fz_matrix trm = fz_make_matrix(20, 0, 0, -20, 100 + 20 * float(i), 100);
+            fz_show_glyph(ctx, text, font, trm, fz_encode_character(ctx, font, 'A'), codes[i], 0, 0,
+                          FZ_BIDI_LTR, FZ_LANG_UNSET);
+        }
+        fz_stext_options options = {};
+        options.flags = FZ_STEXT_INHIBIT_SPACES;
+        dev = fz_new_stext_device(ctx, page, &options);
+        const float black[3] = {0, 0, 0};
+        fz_fill_text(ctx, dev, text, fz_identity, fz_device_rgb(ctx), black, 1, fz_default_color_params);
+        fz_close_device(ctx, dev);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, dev);
+        fz_drop_text(ctx, text);
+        fz_drop_font(ctx, font);
+    }
+    fz_catch(ctx)
+    {
+        fz_drop_stext_page(ctx, page);
+        page = nullptr;
+    }
+    return page;
+}
+
+TEST(BuildPageLines, CharacterOutsideTheBasicPlaneKeepsItsSurrogatePair)
+{
+    pdf::PdfContext context;
+    fz_stext_page *page = textPageOf(context.get(), {'a', 0x1D400, 'b'});
+    ASSERT_NE(page, nullptr);
+    PageModel model;
+    buildPageLines(context.get(), page, 72, false, FontFamilyIndex(QStringList()), model);
+    fz_drop_stext_page(context.get(), page);
+    ASSERT_EQ(model.lines.size(), 1);
+    const PageSpan &span = model.lines.first().spans.first();
+    EXPECT_EQ(span.text, QStringLiteral("a") + QString::fromUcs4(U"\U0001D400") + QStringLiteral("b"));
+    ASSERT_EQ(span.charBoxes.size(), 4);
+    EXPECT_EQ(span.charBoxes[1], span.charBoxes[2]);
+    EXPECT_NE(span.charBoxes[0], span.charBoxes[1]);
+    EXPECT_EQ(span.text.toUcs4().size(), 3);
+}
+
+} // namespace
