@@ -228,23 +228,39 @@ int Converter::ocrImageFile(const ConvFileInfo &file, const ConversionOptions &o
     int result = ConvSucceeded;
     const QString source = QDir::fromNativeSeparators(fieldText(file.sourcePath));
     const QString copy = recognitionCopyPath(source);
-    // A copy left by an earlier run under the same name would block the copy.
-    QFile::remove(copy);
+    // A copy left by an earlier run under the same name would block the copy
+    // (and keeps the read-only flag of its source).
+    if (QFile::exists(copy)) {
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(copy);
+    }
     if (!QDir().mkpath(temporaryFolder()) || !QFile::copy(source, copy)) {
         reportError(QStringLiteral("cannot copy %1 to %2").arg(QDir::toNativeSeparators(source),
                                                                QDir::toNativeSeparators(copy)));
         result = ConvCannotOpen;
     } else {
         QString error;
-        if (!ocr::recognizeToTextFile(m_applicationFolder, copy, QDir::fromNativeSeparators(fieldText(file.outputPath)),
-                                      fieldBytes(options.documentLanguage), &error)) {
+        bool recognized = false;
+        try {
+            recognized = ocr::recognizeToTextFile(m_applicationFolder, copy,
+                                                  QDir::fromNativeSeparators(fieldText(file.outputPath)),
+                                                  fieldBytes(options.documentLanguage), &error);
+        } catch (const std::exception &exception) {
+            error = QStringLiteral("recognition failed: %1").arg(QString::fromLocal8Bit(exception.what()));
+        }
+        if (!recognized) {
             // Name the user's file, not its working copy.
             reportError(error.replace(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(source)));
             result = ConvFailed;
         }
     }
     conv::conversionProgress = 100.0f;
-    return conv::stopIsRequested() ? int(ConvStopped) : result;
+    if (!conv::stopIsRequested())
+        return result;
+    // A stopped file leaves no output, even when the stop came after the text was written.
+    if (result == ConvSucceeded)
+        QFile::remove(QDir::fromNativeSeparators(fieldText(file.outputPath)));
+    return ConvStopped;
 }
 
 QString Converter::recognitionCopyPath(const QString &sourcePath)

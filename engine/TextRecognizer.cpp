@@ -242,6 +242,14 @@ QByteArray pageText(tesseract::TessBaseAPI &api)
     return text ? QByteArray(text.get()) : QByteArray();
 }
 
+// What the recogniser puts between the texts of two pages (a form feed
+// unless configured otherwise).
+QByteArray pageSeparator(tesseract::TessBaseAPI &api)
+{
+    const char *separator = api.GetStringVariable("page_separator");
+    return separator ? QByteArray(separator) : QByteArray("\f");
+}
+
 WordListEntry wordEntry(const tesseract::ResultIterator &word, int page)
 {
     WordListEntry entry;
@@ -343,7 +351,7 @@ bool recognizeToTextFile(const QString &applicationFolder, const QString &pictur
         *api, picturePath,
         [&text](tesseract::TessBaseAPI &recognizer, int page) {
             if (page > 0)
-                text += '\f'; // the recogniser's page separator
+                text += pageSeparator(recognizer);
             text += pageText(recognizer);
             return true;
         },

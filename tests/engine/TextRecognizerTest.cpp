@@ -1,3 +1,4 @@
+#include "ConvManager.h"
 #include "ConvProgress.h"
 #include "Converter.h"
 #include "TextRecognizer.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 using namespace ocr;
 
@@ -40,6 +42,34 @@ QImage sentencePicture(const QString &text)
         painter.drawText(QRect(40, 30, 840, 60), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
     return image;
+}
+
+// A multi-page TIFF of 8-bit grey pages, one strip per page.
+bool writeTiffPages(const QString &path, const QList<QImage> &pages)
+{
+    TIFF *tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return false;
+    bool written = true;
+    for (const QImage &page : pages) {
+        const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, grey.width());
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, grey.height());
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, grey.height());
+        TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 150.0f);
+        TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 150.0f);
+        TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
+        for (int y = 0; y < grey.height() && written; ++y)
+            written = TIFFWriteScanline(tiff, const_cast<uchar *>(grey.constScanLine(y)), std::uint32_t(y)) == 1;
+        written = written && TIFFWriteDirectory(tiff) == 1;
+    }
+    TIFFClose(tiff);
+    return written;
 }
 
 QString simplified(const QByteArray &utf8)
@@ -172,6 +202,31 @@ TEST_F(TextRecognizerTest, PictureRegionWordsLandOnThePage)
     }
 }
 
+TEST_F(TextRecognizerTest, MultiPageTiffIsRecognisedPageByPage)
+{
+    SKIP_WITHOUT_LANGUAGE("eng");
+    const QString tiff = path(QStringLiteral("two pages.tif"));
+    ASSERT_TRUE(writeTiffPages(tiff, {sentencePicture(QStringLiteral("First page here")),
+                                      sentencePicture(QStringLiteral("Second page there"))}));
+    const QString output = path(QStringLiteral("two pages.txt"));
+    QString error;
+    ASSERT_TRUE(recognizeToTextFile(QString(), tiff, output, "eng", &error)) << qPrintable(error);
+    const QList<QByteArray> pages = readAll(output).mid(3).split('\f');
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(simplified(pages[0]), QStringLiteral("First page here"));
+    EXPECT_EQ(simplified(pages[1]), QStringLiteral("Second page there"));
+
+    QByteArray wordList;
+    ASSERT_TRUE(recognizeWords(QString(), tiff, "eng", wordList, &error)) << qPrintable(error);
+    QStringList pageOfWord;
+    for (const QByteArray &line : wordList.split('\n')) {
+        WordListEntry entry;
+        if (parseWordLine(line, entry))
+            pageOfWord << QStringLiteral("%1:%2").arg(entry.page).arg(QString::fromUtf8(entry.text));
+    }
+    EXPECT_EQ(pageOfWord.join(u' '), QStringLiteral("0:First 0:page 0:here 1:Second 1:page 1:there"));
+}
+
 TEST_F(TextRecognizerTest, BlankPictureGivesOnlyTheByteOrderMarkAndBlanks)
 {
     SKIP_WITHOUT_LANGUAGE("eng");
@@ -231,6 +286,31 @@ TEST_F(TextRecognizerTest, FailuresLeaveNoOutputFile)
         EXPECT_FALSE(QFile::exists(output)) << c.name;
         EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.txt*")}, QDir::Files), QStringList()) << c.name;
     }
+}
+
+TEST_F(TextRecognizerTest, StopRequestLeavesNoOutputFile)
+{
+    SKIP_WITHOUT_LANGUAGE("eng");
+    const QString source = picture(QStringLiteral("stop.png"));
+    const QString output = path(QStringLiteral("stopped.txt"));
+    conv::stopRequested = 1;
+    EXPECT_FALSE(recognizeToTextFile(QString(), source, output, "eng"));
+    conv::stopRequested = 0;
+    EXPECT_FALSE(QFile::exists(output));
+
+    // Through the worker: stop once the enlargement has begun.
+    ConvManager manager;
+    conv::conversionProgress = 0.0f;
+    ASSERT_TRUE(manager.start(ocrJob(source, output), language("eng")));
+    while (conv::conversionProgress.load() < 5.0f && !manager.isFinished())
+        QThread::yieldCurrentThread();
+    const bool stopped = manager.stop();
+    ASSERT_TRUE(manager.wait(120000));
+    if (!stopped)
+        GTEST_SKIP() << "the recognition ended before the stop request";
+    EXPECT_EQ(manager.result(), ConvStopped);
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.txt*")}, QDir::Files), QStringList());
 }
 
 TEST_F(TextRecognizerTest, OutputThatCannotBeCreatedFails)
