@@ -288,11 +288,8 @@ void appendPageWords(tesseract::TessBaseAPI &api, int page, QByteArray &wordList
     do {
         if (word->Empty(tesseract::RIL_WORD))
             continue;
-        const QByteArray line = formatWordLine(wordEntry(*word, page));
-        if (wordList.size() + line.size() > kMaxWordListBytes)
+        if (!appendWithinLimit(wordList, formatWordLine(wordEntry(*word, page))))
             ++dropped;
-        else
-            wordList += line;
     } while (word->Next(tesseract::RIL_WORD));
     if (dropped > 0)
         qWarning("text recognition: %d words beyond the word list limit dropped", dropped);

@@ -94,6 +94,14 @@ QByteArray formatWordLine(const WordListEntry &entry)
         + QByteArray::number(entry.pointSize) + ' ' + QByteArray::number(entry.fontId) + ' ' + fontName + '\n';
 }
 
+bool appendWithinLimit(QByteArray &wordList, const QByteArray &line)
+{
+    if (wordList.size() + line.size() > kMaxWordListBytes)
+        return false;
+    wordList += line;
+    return true;
+}
+
 bool parseWordLine(const QByteArray &line, WordListEntry &entry)
 {
     const QList<QByteArray> fields = line.split(' ');

@@ -35,6 +35,8 @@ struct WordListEntry {
 constexpr int kMaxWordListBytes = 1 << 20;
 
 QByteArray formatWordLine(const WordListEntry &entry);
+// Appends a whole line unless it would take the text beyond kMaxWordListBytes.
+bool appendWithinLimit(QByteArray &wordList, const QByteArray &line);
 // Reads one line (without its line feed); false when it is not a word line.
 bool parseWordLine(const QByteArray &line, WordListEntry &entry);
 

@@ -163,6 +163,18 @@ TEST(WordList, FontNameByLanguage)
     }
 }
 
+TEST(WordList, KeepsWholeLinesUpToTheLimit)
+{
+    const QByteArray line = wordLine("word", 0, 0, 40, 40);
+    QByteArray list(kMaxWordListBytes - line.size() - 1, 'x');
+    EXPECT_TRUE(appendWithinLimit(list, line));
+    EXPECT_EQ(list.size(), kMaxWordListBytes - 1);
+    EXPECT_FALSE(appendWithinLimit(list, QByteArray("a 0 0 1 1 0 0 0 0 0 0 0 0 0 x\n")));
+    EXPECT_TRUE(list.endsWith(line)); // nothing of the refused line was added
+    EXPECT_TRUE(appendWithinLimit(list, QByteArray("\n")));
+    EXPECT_EQ(list.size(), kMaxWordListBytes);
+}
+
 TEST(WordList, StopRequestEndsPlacementEarly)
 {
     conv::stopRequested = 1;
