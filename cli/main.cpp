@@ -24,6 +24,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -400,10 +405,30 @@ int convertAll(const CliRequest &request)
     return exitCode;
 }
 
+// The recogniser's OpenMP runtime starts a team of threads per parallel
+// section; on a small machine they only compete for the cores and slow
+// recognition down by up to a half. The runtime reads its thread limit when it
+// loads, before main(), so without a limit set by the caller the CLI sets one
+// and starts itself again.
+void limitRecognizerThreads(char *argv[])
+{
+#ifdef Q_OS_LINUX
+    if (std::getenv("OMP_THREAD_LIMIT"))
+        return;
+    if (::setenv("OMP_THREAD_LIMIT", "1", 1) != 0)
+        return;
+    ::execv("/proc/self/exe", argv);
+    // Still here: run with the default limit.
+#else
+    Q_UNUSED(argv);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    limitRecognizerThreads(argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pdfvellix-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PDFVELLIX_VERSION));

@@ -1,11 +1,15 @@
 #include "Converter.h"
 
 #include "ConvProgress.h"
+#include "TextRecognizer.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtDebug>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <exception>
 
@@ -32,9 +36,9 @@ int Converter::countPages(const QString &path, const QByteArray &password, bool 
     return pdf::countPages(path, password, needsPassword);
 }
 
-bool Converter::hasPageDriver(OutputFormat)
+bool Converter::hasPageDriver(OutputFormat format)
 {
-    return false;
+    return format == OutputFormat::Ocr;
 }
 
 void Converter::reportError(const QString &message)
@@ -217,14 +221,59 @@ void Converter::abandonOutput(const ConvFileInfo &)
     }
 }
 
-int Converter::ocrImageFile(const ConvFileInfo &file, const ConversionOptions &)
+int Converter::ocrImageFile(const ConvFileInfo &file, const ConversionOptions &options)
 {
     conv::conversionProgress = 0.0f;
+    conv::pageBandStart = 0.0f;
+    conv::pageBandEnd = 100.0f;
     conv::stopRequested = 0;
     m_lastError.clear();
-    reportError(QStringLiteral("text recognition is not available in this build: %1").arg(fieldText(file.sourcePath)));
+
+    int result = ConvSucceeded;
+    const QString source = QDir::fromNativeSeparators(fieldText(file.sourcePath));
+    const QString copy = recognitionCopyPath(source);
+    // A copy left by an earlier run under the same name would block the copy
+    // (and keeps the read-only flag of its source).
+    if (QFile::exists(copy)) {
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(copy);
+    }
+    if (!QDir().mkpath(temporaryFolder()) || !QFile::copy(source, copy)) {
+        reportError(QStringLiteral("cannot copy %1 to %2").arg(QDir::toNativeSeparators(source),
+                                                               QDir::toNativeSeparators(copy)));
+        result = ConvCannotOpen;
+    } else {
+        QString error;
+        bool recognized = false;
+        try {
+            recognized = ocr::recognizeToTextFile(m_applicationFolder, copy,
+                                                  QDir::fromNativeSeparators(fieldText(file.outputPath)),
+                                                  fieldBytes(options.documentLanguage), &error);
+        } catch (const std::exception &exception) {
+            error = QStringLiteral("recognition failed: %1").arg(QString::fromLocal8Bit(exception.what()));
+        }
+        if (!recognized) {
+            // Name the user's file, not its working copy.
+            reportError(error.replace(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(source)));
+            result = ConvFailed;
+        }
+    }
     conv::conversionProgress = 100.0f;
-    return conv::stopIsRequested() ? int(ConvStopped) : int(ConvFailed);
+    if (!conv::stopIsRequested())
+        return result;
+    // A stopped file leaves no output, even when the stop came after the text was written.
+    if (result == ConvSucceeded)
+        QFile::remove(QDir::fromNativeSeparators(fieldText(file.outputPath)));
+    return ConvStopped;
+}
+
+QString Converter::recognitionCopyPath(const QString &sourcePath)
+{
+    static std::atomic<int> copyCounter{0};
+    const int number = ++copyCounter;
+    const QString suffix = QFileInfo(sourcePath).suffix();
+    return temporaryFolder() + QStringLiteral("ocr1_%1").arg(number, 5, 10, QLatin1Char('0'))
+        + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
 }
 
 bool Converter::extractPageData(int pageNumber, int resolution, bool detectTables, bool picturesOnly,

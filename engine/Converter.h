@@ -37,6 +37,9 @@ public:
 
     // "<system temp>/pdf_convert/": working files of every conversion.
     static QString temporaryFolder();
+    // The next copy of a picture file for recognition: "ocr1_00001.png",
+    // "ocr1_00002.jpg", ... in the temporary folder, counted per process.
+    static QString recognitionCopyPath(const QString &sourcePath);
     static int countPages(const QString &path, const QByteArray &password, bool &needsPassword);
 
     // The last error raised while converting, for a user-facing message.
