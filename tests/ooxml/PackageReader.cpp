@@ -20,6 +20,7 @@ QList<ZipEntry> readZipEntries(const QString &zipPath)
         ZipEntry entry;
         entry.name = info.name;
         entry.method = info.method;
+        entry.flags = info.flags;
         if (file.open(QIODevice::ReadOnly))
             entry.bytes = file.readAll();
         file.close();

@@ -19,6 +19,7 @@ struct ZipEntry
 {
     QString name;
     int method = -1; // 0 stored, 8 deflated
+    int flags = 0; // general purpose bits: 1 encrypted, 8 data descriptor
     QByteArray bytes;
 };
 

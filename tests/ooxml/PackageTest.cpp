@@ -89,8 +89,10 @@ TEST_F(PackageFixture, RoundTripThroughQuaZipAndStandardUnzip)
     EXPECT_EQ(entries[0].bytes, document);
     EXPECT_EQ(entries[1].bytes, styles);
     EXPECT_EQ(entries[2].bytes, picture);
-    for (const ZipEntry &entry : entries)
+    for (const ZipEntry &entry : entries) {
         EXPECT_EQ(entry.method, 8) << qPrintable(entry.name);
+        EXPECT_EQ(entry.flags & 0x9, 0) << "neither encrypted nor followed by a data descriptor";
+    }
     EXPECT_EQ(standardUnzipProblems(zipPath), QString());
     EXPECT_EQ(xmlProblem(entries[0].bytes), QString());
 }
