@@ -77,6 +77,24 @@ BArrayData *BGArray::PrivateCopy() const
     return copy;
 }
 
+// Leaves this array empty with a private record: a shared record stays
+// with its other holders, an own block is freed.
+bool BGArray::DropContents()
+{
+    if (m_data->refs > 1) {
+        BArrayData *fresh = NewData();
+        if (!fresh)
+            return false;
+        --m_data->refs;
+        m_data = fresh;
+        return true;
+    }
+    BFree(m_data->data);
+    m_data->data = nullptr;
+    m_data->size = m_data->capacity = 0;
+    return true;
+}
+
 bool BGArray::Detach()
 {
     if (m_data->refs <= 1)
@@ -95,21 +113,8 @@ bool BGArray::SetSize(int bytes)
         return false;
     if (bytes == m_data->size)
         return true;
-    if (bytes == 0) {
-        if (m_data->refs > 1) {
-            // The other holders keep their contents; this one starts afresh.
-            BArrayData *fresh = NewData();
-            if (!fresh)
-                return false;
-            --m_data->refs;
-            m_data = fresh;
-            return true;
-        }
-        BFree(m_data->data);
-        m_data->data = nullptr;
-        m_data->size = m_data->capacity = 0;
-        return true;
-    }
+    if (bytes == 0)
+        return DropContents();
     if (!m_data->data || m_data->capacity < bytes) {
         if (bytes > INT_MAX - 100) {
             BOutOfMemory();
@@ -145,16 +150,9 @@ bool BGArray::Assign(const BGArray &other)
             return false;
         std::memcpy(block, other.m_data->data, std::size_t(size));
     }
-    if (m_data->refs > 1) {
-        BArrayData *fresh = NewData();
-        if (!fresh) {
-            BFree(block);
-            return false;
-        }
-        --m_data->refs;
-        m_data = fresh;
-    } else {
-        BFree(m_data->data);
+    if (!DropContents()) {
+        BFree(block);
+        return false;
     }
     m_data->data = block;
     m_data->size = m_data->capacity = size;
@@ -163,17 +161,8 @@ bool BGArray::Assign(const BGArray &other)
 
 bool BGArray::Attach(char *buffer, int bytes)
 {
-    if (bytes < 0)
+    if (bytes < 0 || !DropContents())
         return false;
-    if (m_data->refs > 1) {
-        BArrayData *fresh = NewData();
-        if (!fresh)
-            return false;
-        --m_data->refs;
-        m_data = fresh;
-    } else {
-        BFree(m_data->data);
-    }
     m_data->data = buffer;
     m_data->size = m_data->capacity = buffer ? bytes : 0;
     return true;

@@ -59,6 +59,7 @@ protected:
 
 private:
     void Release(BArrayData *record);
+    bool DropContents();
     BArrayData *PrivateCopy() const;
 
     BArrayData *m_data;

@@ -118,28 +118,22 @@ bool CBrXmlElement::AppendChild(CBrXmlElement *child)
     return true;
 }
 
+CBrXmlElement *CBrXmlElement::AdoptChild(CBrXmlElement *child)
+{
+    if (AppendChild(child))
+        return child;
+    delete child;
+    return nullptr;
+}
+
 CBrXmlElement *CBrXmlElement::AddChild(const char *name, bool empty)
 {
-    if (m_empty)
-        return nullptr;
-    auto *child = new CBrXmlElement(name, empty);
-    if (!AppendChild(child)) {
-        delete child;
-        return nullptr;
-    }
-    return child;
+    return m_empty ? nullptr : AdoptChild(new CBrXmlElement(name, empty));
 }
 
 CBrXmlElement *CBrXmlElement::AddChild(const QString &name, bool empty)
 {
-    if (m_empty)
-        return nullptr;
-    auto *child = new CBrXmlElement(name, empty);
-    if (!AppendChild(child)) {
-        delete child;
-        return nullptr;
-    }
-    return child;
+    return m_empty ? nullptr : AdoptChild(new CBrXmlElement(name, empty));
 }
 
 bool CBrXmlElement::RemoveChild(CBrXmlElement *child)

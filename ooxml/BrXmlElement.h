@@ -90,6 +90,7 @@ public:
 
 private:
     CBrXmlAttNode *AppendAttribute(CBrXmlAttNode *node);
+    CBrXmlElement *AdoptChild(CBrXmlElement *child);
 
     CBrXmlElement *m_parent = nullptr;
     QByteArray m_name;

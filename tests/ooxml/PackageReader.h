@@ -23,6 +23,9 @@ struct ZipEntry
     QByteArray bytes;
 };
 
+bool writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
 // Every entry in archive order; empty when the archive cannot be read.
 QList<ZipEntry> readZipEntries(const QString &zipPath);
 QByteArray entryBytes(const QList<ZipEntry> &entries, const QString &name);

@@ -25,18 +25,6 @@ QByteArray pseudoRandomBytes(int count, unsigned seed)
     return bytes;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Builds one XML part through the writer and returns the bytes it wrote.
 QByteArray addXmlPart(CBrXmlPackage &package, const char *name, const QString &text)
 {
