@@ -65,11 +65,11 @@ CBrXmlStream *CBrXmlPackage::AddPart(const char *name, bool inMemory)
         return part->memoryStream.get();
     }
 
-    part->sourcePath = path;
-    part->removeSource = true;
     auto file = std::make_unique<CBrXmlFile>();
     if (!file->Open(path, "wb"))
-        return nullptr;
+        return nullptr; // the record stays without a file and is skipped when zipping
+    part->sourcePath = path;
+    part->removeSource = true;
     m_currentStream = std::make_unique<CBrXmlStream>(file.release(), true);
     return m_currentStream.get();
 }
