@@ -19,8 +19,9 @@
 //
 // A ground-truth table counts as ruled when most of its cells are enclosed
 // on all four sides by rule candidates (thin filled bars or stroked
-// axis-aligned segments, taken before any cell search) within the table. --pages writes one line per page:
-// document, page, ground-truth tables, detected tables.
+// axis-aligned segments, taken before any cell search) within the table.
+// --pages writes one line per page: document, page, ground-truth tables,
+// ruled ground-truth tables, detected tables.
 
 #include "PathCollector.h"
 #include "RuledTables.h"
