@@ -68,7 +68,7 @@ bool stopped(StopCheck stopRequested) { return stopRequested && stopRequested();
 int integerPart(double v)
 {
     constexpr double kLimit = 1 << 28;
-    if (!(v == v))
+    if (std::isnan(v))
         return 0;
     return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
