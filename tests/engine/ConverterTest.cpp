@@ -61,6 +61,7 @@ class ConverterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        conv::stopRequested = 0;
         ASSERT_TRUE(PdfBuilder().addTextPage("1").addTextPage("2").addTextPage("3").addTextPage("4")
                         .save(source()));
     }
@@ -224,6 +225,19 @@ TEST_F(ConverterTest, WorkerSkipsALockedRowWithoutPasswordWithoutOpeningIt)
     ASSERT_TRUE(manager.wait(10000));
     EXPECT_EQ(manager.result(), ConvSkipped);
     EXPECT_EQ(converter->beginCalls, 0);
+}
+
+TEST_F(ConverterTest, StopRightAfterStartIsNotLost)
+{
+    auto recording = std::make_unique<RecordingConverter>();
+    RecordingConverter *converter = recording.get();
+    ConvManager manager(std::move(recording));
+    ASSERT_TRUE(manager.start(textJob("All"), m_options));
+    EXPECT_TRUE(manager.stop());
+    ASSERT_TRUE(manager.wait(10000));
+    EXPECT_EQ(manager.result(), ConvStopped);
+    EXPECT_LT(converter->pages.size(), 4);
+    EXPECT_FALSE(QFile::exists(output()));
 }
 
 TEST_F(ConverterTest, WorkerPublishesTheFinalResult)
