@@ -156,6 +156,8 @@ const CorpusPage kCorpusPages[] = {
     {"text/pdfminer/contrib/issue_566_test_2.pdf", 1, "groups"},
 };
 
+void PrintTo(const CorpusPage &page, std::ostream *os) { *os << page.file << " page " << page.page; }
+
 class ReplayMatchesRunPage : public ::testing::TestWithParam<CorpusPage> {};
 
 TEST_P(ReplayMatchesRunPage, SamePixels)

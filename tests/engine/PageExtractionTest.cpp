@@ -172,6 +172,8 @@ struct UnderlineCase {
     bool underlined;
 };
 
+void PrintTo(const UnderlineCase &c, std::ostream *os) { *os << c.bar << " bar " << c.height << " pt"; }
+
 class UnderlineTest : public PageExtractionTest, public ::testing::WithParamInterface<UnderlineCase> {};
 
 TEST_P(UnderlineTest, ThinBarUnderBlackText)
@@ -383,6 +385,8 @@ struct FontNameCase {
     bool bold;
     bool italic;
 };
+
+void PrintTo(const FontNameCase &c, std::ostream *os) { *os << c.pdfName; }
 
 class FontNameTest : public ::testing::TestWithParam<FontNameCase> {};
 
