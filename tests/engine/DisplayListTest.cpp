@@ -389,3 +389,64 @@ TEST_F(DisplayListFixture, SplitDeviceSendsTextToTheTextDeviceOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DisplayListSoftMask, MaskDefinitionIsNestedAndReplaysLikeTheLibrary)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mask.pdf"));
+    ASSERT_TRUE(PdfBuilder()
+                    .addPageWithSoftMask("q /SM gs 0 0 1 rg 100 100 300 300 re f Q 1 0 0 rg 450 450 50 50 re f",
+                                         "1 g 150 150 100 100 re f BT /F1 48 Tf 100 500 Td (Mask) Tj ET")
+                    .save(path));
+    OpenPdf pdf;
+    ASSERT_TRUE(pdf.open(path));
+    fz_page *page = loadPage(pdf.ctx(), pdf.document.get(), 0);
+    ASSERT_NE(page, nullptr);
+    DisplayList list(pdf.ctx());
+    const bool recorded = list.record(page);
+    fz_drop_page(pdf.ctx(), page);
+    ASSERT_TRUE(recorded);
+
+    int inMask = 0;
+    int topLevelFills = 0;
+    bool insideDefinition = false;
+    for (const DisplayNode &node : list.nodes()) {
+        if (node.kind == NodeKind::BeginMask)
+            insideDefinition = true;
+        else if (node.kind == NodeKind::EndMask)
+            insideDefinition = false;
+        else if (node.kind == NodeKind::FillPath || node.kind == NodeKind::FillText) {
+            EXPECT_EQ(node.nested, insideDefinition) << int(node.kind);
+            inMask += node.nested;
+            topLevelFills += !node.nested;
+        }
+    }
+    EXPECT_EQ(inMask, 2);        // the mask's rectangle and text
+    EXPECT_EQ(topLevelFills, 2); // the masked blue square and the red one
+
+    const Rendering library = render(pdf, 0, 100.0f, Source::LibraryList, nullptr);
+    const Rendering replayed = render(pdf, 0, 100.0f, Source::ReplayList, &list);
+    const Rendering direct = render(pdf, 0, 100.0f, Source::RunPage, nullptr);
+    ASSERT_TRUE(library.ok && replayed.ok && direct.ok);
+    EXPECT_EQ(countDifferentBytes(library, replayed), 0);
+    EXPECT_LE(countDifferentBytes(direct, replayed), int(direct.samples.size() / 20000) + 1);
+
+    // Keeping the masked square out of a replay leaves the mask balanced:
+    // the red square after it is still drawn.
+    for (DisplayNode &node : list.nodes())
+        if (node.kind == NodeKind::FillPath && !node.nested && node.color[2] == 1.0f)
+            node.disposition = pagelist::PathKeptOut;
+    const Rendering without = render(pdf, 0, 100.0f, Source::ReplayList, &list);
+    ASSERT_TRUE(without.ok);
+    const auto at = [&](int x, int y, int c) {
+        return without.samples[size_t(y) * size_t(without.width) * 3 + size_t(x) * 3 + size_t(c)];
+    };
+    const float z = 100.0f / 72.0f;
+    EXPECT_EQ(at(int(200 * z), int((792 - 200) * z), 0), 255); // no blue square
+    EXPECT_EQ(at(int(200 * z), int((792 - 200) * z), 2), 255);
+    EXPECT_EQ(at(int(475 * z), int((792 - 475) * z), 1), 0);   // red square drawn
+}
+
+} // namespace

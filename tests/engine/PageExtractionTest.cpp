@@ -337,6 +337,27 @@ TEST_F(PageExtractionTest, TextDriverSkipsTheBackground)
     EXPECT_EQ(allText(), QStringLiteral("Only text|\n"));
 }
 
+TEST_F(PageExtractionTest, SoftMaskContentIsNeitherTextNorRegion)
+{
+    const QString path = m_dir.filePath(QStringLiteral("mask.pdf"));
+    ASSERT_TRUE(PdfBuilder()
+                    .addPageWithSoftMask("q /SM gs 0 0 1 rg 100 100 300 300 re f Q BT /F1 12 Tf 100 700 Td (Seen) Tj ET",
+                                         "1 g 150 150 100 100 re f BT /F1 48 Tf 100 500 Td (Mask) Tj ET")
+                    .save(path));
+    ASSERT_TRUE(extractFile(path, withPictures()));
+    EXPECT_EQ(allText(), QStringLiteral("Seen|\n"));
+    ASSERT_EQ(m_model.regions.size(), 1);
+    ASSERT_EQ(m_model.regions.first().nodes.size(), 1);
+    EXPECT_FALSE(m_model.regions.first().nodes.first()->nested);
+    // The saved picture shows the square only where the mask lets it through.
+    const QImage saved(QDir::fromNativeSeparators(m_model.regions.first().imagePath));
+    ASSERT_FALSE(saved.isNull());
+    const QColor inside = saved.pixelColor(saved.width() / 4 + 10, saved.height() * 3 / 4 - 10);
+    const QColor outside = saved.pixelColor(saved.width() - 10, 10);
+    EXPECT_LT(inside.red(), 160) << inside.name().toStdString();
+    EXPECT_GT(outside.red(), 240) << outside.name().toStdString();
+}
+
 // A table detector standing in for the layout module: marks the rule and
 // reports text.
 void markFirstFillAsRule(fz_context *, pagelist::DisplayList &list, QList<TableCell> &cells, float resolution,
