@@ -310,6 +310,16 @@ TEST_F(PageExtractionTest, StopRequestFailsThePage)
     conv::stopRequested = 0;
 }
 
+TEST_F(PageExtractionTest, BrokenContentStreamDoesNotBreakTheExtraction)
+{
+    // An unknown font, unbalanced saves, operators without operands and a
+    // truncated inline picture: the interpreter skips what it cannot use.
+    ASSERT_TRUE(extract("BT /F9 12 Tf 100 700 Td (lost) Tj ET q q q 1 0 0 rg 0 0 m l l f re W n "
+                        "BT /F1 12 Tf 100 600 Td (kept) Tj ET BI /W 4 /H 4 /CS /RGB /BPC 8 ID \x01",
+                        withPictures()));
+    EXPECT_TRUE(allText().contains(QStringLiteral("kept|")));
+}
+
 TEST_F(PageExtractionTest, MissingPageFails)
 {
     ExtractRequest request;
