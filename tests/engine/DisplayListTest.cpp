@@ -450,3 +450,54 @@ TEST(DisplayListSoftMask, MaskDefinitionIsNestedAndReplaysLikeTheLibrary)
 }
 
 } // namespace
+
+namespace {
+
+struct CountingDevice {
+    fz_device super;
+    int clips;
+    int pops;
+    int fills;
+};
+
+void countClip(fz_context *, fz_device *dev, const fz_path *, int, fz_matrix, fz_rect)
+{
+    reinterpret_cast<CountingDevice *>(dev)->clips++;
+}
+void countPop(fz_context *, fz_device *dev) { reinterpret_cast<CountingDevice *>(dev)->pops++; }
+void countFill(fz_context *, fz_device *dev, const fz_path *, int, fz_matrix, fz_colorspace *, const float *, float,
+               fz_color_params)
+{
+    reinterpret_cast<CountingDevice *>(dev)->fills++;
+}
+
+TEST_F(DisplayListFixture, ClipOutsideTheScissorIsSkippedWithItsContent)
+{
+    ASSERT_TRUE(recordContent("q 400 400 100 100 re W n 1 0 0 rg 400 400 100 100 re f "
+                              "q 420 420 10 10 re W n 420 420 10 10 re f Q Q "
+                              "q 10 10 100 100 re W n 0 0 1 rg 10 10 100 100 re f Q"));
+    fz_context *ctx = m_pdf.ctx();
+    CountingDevice *dev = nullptr;
+    bool ok = true;
+    fz_var(dev);
+    fz_var(ok);
+    fz_try(ctx)
+    {
+        dev = fz_new_derived_device(ctx, CountingDevice);
+        dev->super.clip_path = countClip;
+        dev->super.pop_clip = countPop;
+        dev->super.fill_path = countFill;
+        // Only the left part of the page is in view.
+        m_list->replay(&dev->super, fz_identity, fz_make_rect(0, 0, 300, 792), ReplayFilter::All);
+        fz_close_device(ctx, &dev->super);
+    }
+    fz_catch(ctx)
+        ok = false;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(dev->clips, 1);
+    EXPECT_EQ(dev->pops, 1);
+    EXPECT_EQ(dev->fills, 1);
+    fz_drop_device(ctx, &dev->super);
+}
+
+} // namespace
