@@ -54,6 +54,7 @@ void Converter::closeDocument()
 {
     // The page objects belong to the context: drop them first.
     releasePageData(false);
+    m_pageData.reset(nullptr);
     m_document.reset();
     m_context.reset();
 }
