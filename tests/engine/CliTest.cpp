@@ -1,12 +1,18 @@
 #include "PdfBuilder.h"
 
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 namespace {
 
@@ -112,4 +118,32 @@ TEST(Cli, DumpPagePrintsThePageModel)
 
     EXPECT_EQ(runCli({QStringLiteral("--dump-page"), path, QStringLiteral("2")}).exitCode, 3);
     EXPECT_EQ(runCli({QStringLiteral("--dump-page"), path}).exitCode, 1);
+}
+
+
+// Ctrl+C during a conversion stops it: exit code 4 and no output left.
+TEST(Cli, InterruptStopsTheConversionWithoutOutput)
+{
+    QTemporaryDir dir;
+    // A large page of text keeps the recogniser busy for seconds.
+    QImage picture(2480, 3508, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 28));
+        for (int row = 0; row < 60; ++row)
+            painter.drawText(100, 120 + row * 55, QStringLiteral("Line %1 of a long page that keeps the recogniser busy").arg(row));
+    }
+    const QString source = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_TRUE(picture.save(source));
+
+    QProcess process;
+    process.start(QStringLiteral(PDFVELLIX_CLI_PATH), {QStringLiteral("--format"), QStringLiteral("ocr"), source});
+    ASSERT_TRUE(process.waitForStarted());
+    QThread::msleep(1500);
+    ASSERT_EQ(process.state(), QProcess::Running) << "conversion ended before the interrupt";
+    ::kill(pid_t(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 4) << process.readAllStandardError().constData();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("page.txt"))));
 }
