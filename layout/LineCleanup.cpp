@@ -59,15 +59,16 @@ void translateBox(PixelBox &box, int dx, int dy)
     box.y1 += dy;
 }
 
-// Removes the spans with state merged; recomputes boxes and removes lines
-// left empty.
-void removeMergedSpans(QList<PageLine> &lines)
+// Removes the spans the predicate picks, from the last line to the first;
+// recomputes the boxes of lines that keep spans and removes the others.
+template<typename Predicate>
+void removeSpansIf(QList<PageLine> &lines, Predicate pick)
 {
     for (int i = int(lines.size()) - 1; i >= 0; --i) {
         if (conv::stopIsRequested())
             return;
         PageLine &line = lines[i];
-        line.spans.removeIf([](const PageSpan &span) { return span.state == SpanMerged; });
+        line.spans.removeIf(pick);
         if (line.spans.isEmpty())
             lines.removeAt(i);
         else
@@ -293,16 +294,7 @@ void translateCells(QList<TableCell> &cells, int dx, int dy)
 
 void dropEmptySpans(QList<PageLine> &lines)
 {
-    for (int i = int(lines.size()) - 1; i >= 0; --i) {
-        if (conv::stopIsRequested())
-            return;
-        PageLine &line = lines[i];
-        line.spans.removeIf([](const PageSpan &span) { return span.text.trimmed().isEmpty(); });
-        if (line.spans.isEmpty())
-            lines.removeAt(i);
-        else
-            recomputeLineBox(line);
-    }
+    removeSpansIf(lines, [](const PageSpan &span) { return span.text.trimmed().isEmpty(); });
 }
 
 void mergeSpanInto(PageSpan &into, const PageSpan &from)
@@ -415,7 +407,7 @@ void removeOverprints(QList<PageLine> &lines)
             }
         }
     }
-    removeMergedSpans(lines);
+    removeSpansIf(lines, [](const PageSpan &span) { return span.state == SpanMerged; });
 }
 
 void splitLineAt(QList<PageLine> &lines, int lineIndex, const QList<int> &indices)
