@@ -17,19 +17,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 
 using namespace pagelayout;
 
 namespace {
 
 // The table detector's cells as the page model's records (same words).
-::TableCell toPageCell(const layout::TableCell &cell)
+::TableCell toPageCell(const layout::TableCell &c)
 {
-    static_assert(sizeof(::TableCell) == sizeof(layout::TableCell), "same record");
-    ::TableCell out;
-    std::memcpy(&out, &cell, sizeof out);
-    return out;
+    return {c.top,       c.left,        c.bottom,       c.right,      c.borderTop, c.borderRight, c.borderBottom,
+            c.borderLeft, c.colourTop, c.colourRight, c.colourBottom, c.colourLeft, c.fill};
 }
 
 QList<::TableCell> toPageCells(const QList<layout::TableCell> &cells)
