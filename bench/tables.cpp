@@ -7,15 +7,21 @@
 //   tables [CORPUS_TABLES_DIR] [--pages FILE]
 //
 // Ground-truth cells are boxes around the cell's text (PDF user space, origin
-// bottom-left); detected cells run border to border. Two matchings are
-// reported: intersection over union >= 0.5 (one to one, best pairs first),
-// and "centre": a detected cell that contains the centre of a ground-truth
-// text box (one to one), which ignores cell padding.
+// bottom-left); detected cells run border to border. Three matchings, each
+// one to one, are reported:
+//   - IoU >= 0.5 of the detected cell box and the ground-truth box (best
+//     pairs first), as the competition's boxes are given;
+//   - IoU >= 0.5 of the box around the text inside the detected cell (the
+//     page's characters whose centre lies in it) and the ground-truth box,
+//     which compares like with like;
+//   - a detected cell that contains the centre of a ground-truth box.
+// A ground-truth table is hit when a detected cell lies mostly over it.
 //
 // A ground-truth table counts as ruled when most of its cells are enclosed
 // on all four sides by rule candidates (thin filled bars or stroked
-// axis-aligned segments, taken before any cell search) within the table. --pages writes one line per page:
-// document, page, ground-truth tables, detected tables.
+// axis-aligned segments, taken before any cell search) within the table.
+// --pages writes one line per page: document, page, ground-truth tables,
+// ruled ground-truth tables, detected tables.
 
 #include "PathCollector.h"
 #include "RuledTables.h"
@@ -69,10 +75,11 @@ struct GtTable {
 };
 
 struct Counts {
-    int gtCells = 0, detected = 0, matchedIou = 0, matchedCentre = 0, gtTables = 0, tablesHit = 0;
+    int gtCells = 0, detected = 0, matchedIou = 0, matchedContent = 0, matchedCentre = 0, gtTables = 0,
+        tablesHit = 0;
     void add(const Counts &o)
     {
-        gtCells += o.gtCells, detected += o.detected, matchedIou += o.matchedIou;
+        gtCells += o.gtCells, detected += o.detected, matchedIou += o.matchedIou, matchedContent += o.matchedContent;
         matchedCentre += o.matchedCentre, gtTables += o.gtTables, tablesHit += o.tablesHit;
     }
 };
@@ -225,12 +232,64 @@ fz_document *openPdf(fz_context *ctx, const QString &path)
     return doc;
 }
 
+// Boxes of the page's characters (spaces left out), page coordinates.
+bool pageCharBoxes(fz_context *ctx, fz_document *doc, int pageIndex, std::vector<Rect> &out)
+{
+    fz_page *page = nullptr;
+    fz_stext_page *text = nullptr;
+    bool ok = true;
+    fz_var(page);
+    fz_var(text);
+    fz_var(ok);
+    fz_try(ctx)
+    {
+        page = fz_load_page(ctx, doc, pageIndex);
+        text = fz_new_stext_page_from_page(ctx, page, nullptr);
+        for (fz_stext_block *b = text->first_block; b; b = b->next) {
+            if (b->type != FZ_STEXT_BLOCK_TEXT)
+                continue;
+            for (fz_stext_line *l = b->u.t.first_line; l; l = l->next)
+                for (fz_stext_char *c = l->first_char; c; c = c->next) {
+                    if (c->c == ' ')
+                        continue;
+                    const fz_rect r = fz_rect_from_quad(c->quad);
+                    out.push_back(Rect{r.x0, r.y0, r.x1, r.y1});
+                }
+        }
+    }
+    fz_always(ctx)
+    {
+        fz_drop_stext_page(ctx, text);
+        fz_drop_page(ctx, page);
+    }
+    fz_catch(ctx) { ok = false; }
+    return ok;
+}
+
+// The box around the characters whose centre lies in the cell; empty (all
+// zero) when the cell holds no text.
+Rect contentBox(const Rect &cell, const std::vector<Rect> &chars)
+{
+    Rect box;
+    bool any = false;
+    for (const Rect &c : chars) {
+        if (!cell.contains((c.x0 + c.x1) / 2, (c.y0 + c.y1) / 2))
+            continue;
+        box = any ? Rect{std::min(box.x0, c.x0), std::min(box.y0, c.y0), std::max(box.x1, c.x1),
+                         std::max(box.y1, c.y1)}
+                  : c;
+        any = true;
+    }
+    return box;
+}
+
 Counts measureTables(const std::vector<GtTable> &tables, const std::vector<Rect> &detected,
-                     const std::vector<int> &owner, int tableIndexBase, bool wantRuled, bool all)
+                     const std::vector<Rect> &content, const std::vector<int> &owner, int tableIndexBase,
+                     bool wantRuled, bool all)
 {
     Counts c;
     std::vector<Rect> truth;
-    std::vector<Rect> mine;
+    std::vector<Rect> mine, mineContent;
     for (size_t t = 0; t < tables.size(); ++t) {
         if (!all && tables[t].ruled != wantRuled)
             continue;
@@ -243,12 +302,15 @@ Counts measureTables(const std::vector<GtTable> &tables, const std::vector<Rect>
     for (size_t d = 0; d < detected.size(); ++d) {
         const int o = owner[d];
         const bool belongs = o >= 0 && (all || tables[o - tableIndexBase].ruled == wantRuled);
-        if (all || belongs)
+        if (all || belongs) {
             mine.push_back(detected[d]);
+            mineContent.push_back(content[d]);
+        }
     }
     c.gtCells = static_cast<int>(truth.size());
     c.detected = static_cast<int>(mine.size());
     c.matchedIou = matchByIou(mine, truth);
+    c.matchedContent = matchByIou(mineContent, truth);
     c.matchedCentre = matchByCentre(mine, truth);
     return c;
 }
@@ -342,6 +404,11 @@ int main(int argc, char **argv)
             for (const TableCell &c : cells)
                 detected.push_back(Rect{c.left * 72.0 / kDpi, c.top * 72.0 / kDpi, c.right * 72.0 / kDpi,
                                         c.bottom * 72.0 / kDpi});
+            std::vector<Rect> chars;
+            pageCharBoxes(ctx, doc, page - 1, chars);
+            std::vector<Rect> content;
+            for (const Rect &d : detected)
+                content.push_back(contentBox(d, chars));
             // Each detected cell belongs to the table it mostly lies over, if any.
             std::vector<int> owner(detected.size(), -1);
             for (size_t d = 0; d < detected.size(); ++d) {
@@ -354,9 +421,9 @@ int main(int argc, char **argv)
                     }
                 }
             }
-            result.all.add(measureTables(tables, detected, owner, 0, false, true));
-            result.ruled.add(measureTables(tables, detected, owner, 0, true, false));
-            result.unruled.add(measureTables(tables, detected, owner, 0, false, false));
+            result.all.add(measureTables(tables, detected, content, owner, 0, false, true));
+            result.ruled.add(measureTables(tables, detected, content, owner, 0, true, false));
+            result.unruled.add(measureTables(tables, detected, content, owner, 0, false, false));
 
             QList<QList<TableCell>> grouped;
             QList<TableCell> boxes;
@@ -373,12 +440,15 @@ int main(int argc, char **argv)
     fz_drop_context(ctx);
 
     auto line = [](const QString &label, const Counts &c) {
-        std::printf("%-14s %6d %6d %6d  %s  %6d  %s  %4d/%-4d\n", qPrintable(label), c.gtCells, c.detected,
-                    c.matchedIou, qPrintable(prf(c.matchedIou, c.detected, c.gtCells)), c.matchedCentre,
+        std::printf("%-12s %6d %6d  %5d %s  %5d %s  %5d %s  %4d/%-4d\n", qPrintable(label), c.gtCells, c.detected,
+                    c.matchedIou, qPrintable(prf(c.matchedIou, c.detected, c.gtCells)), c.matchedContent,
+                    qPrintable(prf(c.matchedContent, c.detected, c.gtCells)), c.matchedCentre,
                     qPrintable(prf(c.matchedCentre, c.detected, c.gtCells)), c.tablesHit, c.gtTables);
     };
-    std::printf("%-14s %6s %6s %6s  %-17s  %6s  %-17s  %s\n", "document", "gt", "found", "iou", "P     R     F1",
-                "centre", "P     R     F1", "tables hit");
+    std::printf("%-12s %6s %6s  %-23s  %-23s  %-23s\n", "", "", "", "IoU >= 0.5, cell box", "IoU >= 0.5, its text",
+                "text centre in cell");
+    std::printf("%-12s %6s %6s  %5s %-17s  %5s %-17s  %5s %-17s  %s\n", "document", "gt", "found", "match",
+                "P     R     F1", "match", "P     R     F1", "match", "P     R     F1", "tables hit");
     Counts all, ruled, unruled;
     for (const DocumentResult &r : results) {
         line(r.name, r.all);

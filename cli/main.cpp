@@ -9,6 +9,7 @@
 #include "ConvRecords.h"
 #include "OutputNaming.h"
 #include "PageDump.h"
+#include "PageTables.h"
 #include "PdfDocument.h"
 
 #include <QCommandLineParser>
@@ -432,6 +433,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pdfvellix-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PDFVELLIX_VERSION));
+    layout::installTableDetection();
     CliRequest request;
     const int parsed = parseArguments(app, request);
     if (parsed != ExitSuccess)

@@ -33,6 +33,8 @@ bool ConvManager::start(const ConvFileInfo &file, const ConversionOptions &optio
     m_file = file;
     m_options = options;
     m_result = ConvRunning;
+    // Cleared before the thread starts, so a stop() right after start() holds.
+    conv::stopRequested = 0;
     QThread::start(QThread::InheritPriority);
     return true;
 }

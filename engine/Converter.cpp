@@ -54,6 +54,7 @@ void Converter::closeDocument()
 {
     // The page objects belong to the context: drop them first.
     releasePageData(false);
+    m_pageData.reset(nullptr);
     m_document.reset();
     m_context.reset();
 }
@@ -100,7 +101,8 @@ int Converter::convertPdf(const ConvFileInfo &file, const ConversionOptions &opt
     conv::conversionProgress = 0.0f;
     conv::pageBandStart = 0.0f;
     conv::pageBandEnd = 100.0f;
-    conv::stopRequested = 0;
+    // stopRequested is cleared by whoever starts the run (ConvManager::start):
+    // clearing it here would lose a stop pressed right after the start.
     m_selectedPages.clear();
     m_lastError.clear();
 
@@ -226,7 +228,6 @@ int Converter::ocrImageFile(const ConvFileInfo &file, const ConversionOptions &o
     conv::conversionProgress = 0.0f;
     conv::pageBandStart = 0.0f;
     conv::pageBandEnd = 100.0f;
-    conv::stopRequested = 0;
     m_lastError.clear();
 
     int result = ConvSucceeded;

@@ -530,6 +530,22 @@ bool isDrawing(NodeKind kind)
     }
 }
 
+// Nodes whose effect lasts until a matching pop_clip.
+bool opensClip(NodeKind kind)
+{
+    switch (kind) {
+    case NodeKind::ClipPath:
+    case NodeKind::ClipStrokePath:
+    case NodeKind::ClipText:
+    case NodeKind::ClipStrokeText:
+    case NodeKind::ClipImageMask:
+    case NodeKind::BeginMask:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isTextKind(NodeKind kind)
 {
     return kind == NodeKind::FillText || kind == NodeKind::StrokeText || kind == NodeKind::IgnoreText;
@@ -647,24 +663,39 @@ void DisplayList::replay(fz_device *dev, fz_matrix ctm, fz_rect scissor, ReplayF
 {
     fz_context *ctx = m_ctx;
     const bool cull = !fz_is_infinite_rect(scissor);
-    int skipDepth = 0; // > 0 while skipping the content of a cached tile
+    const auto outside = [&](const DisplayNode &node) {
+        return cull && !node.nested
+               && fz_is_empty_rect(fz_intersect_rect(fz_transform_rect(node.cullBox, ctm), scissor));
+    };
+    int tileSkip = 0; // > 0 while skipping the content of a cached tile
+    int clipSkip = 0; // > 0 while skipping a clip that lies outside the scissor
     for (const DisplayNode &node : m_nodes) {
-        if (skipDepth > 0) {
+        if (tileSkip > 0) {
             if (node.kind == NodeKind::BeginTile)
-                ++skipDepth;
-            else if (node.kind == NodeKind::EndTile && --skipDepth == 0)
-                runNode(ctx, dev, node, ctm, &skipDepth);
+                ++tileSkip;
+            else if (node.kind == NodeKind::EndTile && --tileSkip == 0)
+                runNode(ctx, dev, node, ctm, &tileSkip);
+            continue;
+        }
+        if (clipSkip > 0) {
+            // Nothing drawn inside an invisible clip can show; skip up to the
+            // clip's own pop.
+            if (opensClip(node.kind))
+                ++clipSkip;
+            else if (node.kind == NodeKind::PopClip)
+                --clipSkip;
             continue;
         }
         if (filter == ReplayFilter::TextOnly && !isTextKind(node.kind))
             continue; // the text device has no use for containers
         if (isDrawing(node.kind)) {
-            if (!passes(node, filter, selected))
+            if (!passes(node, filter, selected) || outside(node))
                 continue;
-            if (cull && !node.nested && fz_is_empty_rect(fz_intersect_rect(fz_transform_rect(node.cullBox, ctm), scissor)))
-                continue;
+        } else if (opensClip(node.kind) && node.kind != NodeKind::BeginMask && outside(node)) {
+            clipSkip = 1;
+            continue;
         }
-        runNode(ctx, dev, node, ctm, &skipDepth);
+        runNode(ctx, dev, node, ctm, &tileSkip);
     }
 }
 

@@ -747,6 +747,9 @@ bool pageHasTextNodes(const DisplayList &list)
 bool extractPageData(fz_context *ctx, fz_document *doc, const ExtractRequest &request, const FontFamilyIndex &fonts,
                      PageData &data, PageModel &model)
 {
+    // Regions point into the previous page's display list.
+    model.regions.clear();
+    model.extraRegions.clear();
     data.reset(ctx);
     if (!ctx || !doc || request.resolution <= 0)
         return false;

@@ -68,7 +68,7 @@ bool stopped(StopCheck stopRequested) { return stopRequested && stopRequested();
 int integerPart(double v)
 {
     constexpr double kLimit = 1 << 28;
-    if (!(v == v))
+    if (std::isnan(v))
         return 0;
     return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
@@ -719,10 +719,10 @@ TableCell toTableCell(const RuledCell &cell, float resolution, int verticalOffse
     out.borderRight = width(cell.widthRight);
     out.borderBottom = width(cell.widthBottom);
     out.borderLeft = width(cell.widthLeft);
-    out.colourTop = toArgb(cell.colourTop);
-    out.colourRight = toArgb(cell.colourRight);
-    out.colourBottom = toArgb(cell.colourBottom);
-    out.colourLeft = toArgb(cell.colourLeft);
+    out.colorTop = toArgb(cell.colourTop);
+    out.colorRight = toArgb(cell.colourRight);
+    out.colorBottom = toArgb(cell.colourBottom);
+    out.colorLeft = toArgb(cell.colourLeft);
     out.fill = toArgb(cell.fill);
     return out;
 }

@@ -1,14 +1,18 @@
+#include "AboutDlg.h"
 #include "AppTestEnvironment.h"
 #include "ConvClientApp.h"
 #include "ConvClientDlg.h"
 #include "ConvManager.h"
 #include "Converter.h"
 #include "EnvConfig.h"
+#include "Languages.h"
 #include "PdfBuilder.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -332,6 +336,29 @@ TEST_F(MainWindowTest, RendersWithTheSkinPictures)
         EXPECT_GT(header.blue(), header.red() + 60) << c.name;
         if (!keep.isEmpty())
             shot.save(QDir(keep).filePath(QString::fromLatin1(c.name) + QStringLiteral(".png")));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AboutBox, ShowsVersionAndTheLanguagesPages)
+{
+    AboutDlg about(3);
+    QStringList texts;
+    for (const QLabel *label : about.findChildren<QLabel *>())
+        texts << label->text();
+    const QString all = texts.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("Version: 131115"))) << qPrintable(all);
+    EXPECT_TRUE(all.contains(lang::homePage(3))) << qPrintable(all);
+    EXPECT_TRUE(all.contains(lang::contactPage(3))) << qPrintable(all);
+    EXPECT_TRUE(all.contains(QString::number(QDate::currentDate().year())));
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowContextHelpButtonHint);
+    const QString keep = qEnvironmentVariable("PDFVELLIX_SCREENSHOTS");
+    if (!keep.isEmpty()) {
+        about.show();
+        about.grab().save(QDir(keep).filePath(QStringLiteral("about.png")));
     }
 }
 

@@ -61,6 +61,7 @@ class ConverterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        conv::stopRequested = 0;
         ASSERT_TRUE(PdfBuilder().addTextPage("1").addTextPage("2").addTextPage("3").addTextPage("4")
                         .save(source()));
     }
@@ -226,6 +227,19 @@ TEST_F(ConverterTest, WorkerSkipsALockedRowWithoutPasswordWithoutOpeningIt)
     EXPECT_EQ(converter->beginCalls, 0);
 }
 
+TEST_F(ConverterTest, StopRightAfterStartIsNotLost)
+{
+    auto recording = std::make_unique<RecordingConverter>();
+    RecordingConverter *converter = recording.get();
+    ConvManager manager(std::move(recording));
+    ASSERT_TRUE(manager.start(textJob("All"), m_options));
+    EXPECT_TRUE(manager.stop());
+    ASSERT_TRUE(manager.wait(10000));
+    EXPECT_EQ(manager.result(), ConvStopped);
+    EXPECT_LT(converter->pages.size(), 4);
+    EXPECT_FALSE(QFile::exists(output()));
+}
+
 TEST_F(ConverterTest, WorkerPublishesTheFinalResult)
 {
     auto recording = std::make_unique<RecordingConverter>();
@@ -235,4 +249,42 @@ TEST_F(ConverterTest, WorkerPublishesTheFinalResult)
     EXPECT_EQ(manager.result(), ConvSucceeded);
     EXPECT_FALSE(manager.stop()) << "nothing runs any more";
     EXPECT_EQ(outputText(), QByteArray("page 1\npage 2\npage 3\npage 4\n"));
+}
+
+namespace {
+
+// A page driver that extracts each page as the Text driver does, keeps what
+// it saw, and releases the page.
+class ExtractingConverter : public Converter {
+public:
+    ExtractingConverter() : Converter(QString()) {}
+    QStringList texts;
+    int linesKeptAfterRelease = -1;
+    bool backgroundRendered = true;
+
+protected:
+    bool convertPage(const ConvFileInfo &, int, int pageNumber, const ConversionOptions &) override
+    {
+        if (!extractPageData(pageNumber, 300, false, false, false, true, false, nullptr, false, QByteArray(), false))
+            return false;
+        backgroundRendered = pagePixmap() != nullptr;
+        for (const PageLine &line : pageModel().lines)
+            for (const PageSpan &span : line.spans)
+                texts.append(span.text);
+        releasePageData(false);
+        linesKeptAfterRelease = int(pageModel().lines.size());
+        releasePageData(true);
+        return pageData().list == nullptr && pageModel().lines.isEmpty();
+    }
+};
+
+} // namespace
+
+TEST_F(ConverterTest, PageDriverExtractsAndReleasesEachPage)
+{
+    ExtractingConverter converter;
+    EXPECT_EQ(converter.convertPdf(textJob("2-3"), m_options), ConvSucceeded);
+    EXPECT_EQ(converter.texts, (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(converter.linesKeptAfterRelease, 1);
+    EXPECT_FALSE(converter.backgroundRendered);
 }

@@ -156,6 +156,8 @@ const CorpusPage kCorpusPages[] = {
     {"text/pdfminer/contrib/issue_566_test_2.pdf", 1, "groups"},
 };
 
+void PrintTo(const CorpusPage &page, std::ostream *os) { *os << page.file << " page " << page.page; }
+
 class ReplayMatchesRunPage : public ::testing::TestWithParam<CorpusPage> {};
 
 TEST_P(ReplayMatchesRunPage, SamePixels)
@@ -384,6 +386,118 @@ TEST_F(DisplayListFixture, SplitDeviceSendsTextToTheTextDeviceOnly)
     EXPECT_EQ(pix->samples[size_t(792 - 150) * size_t(pix->stride) + 150 * 3], 0);
     fz_drop_pixmap(ctx, pix);
     fz_drop_stext_page(ctx, text);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DisplayListSoftMask, MaskDefinitionIsNestedAndReplaysLikeTheLibrary)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mask.pdf"));
+    ASSERT_TRUE(PdfBuilder()
+                    .addPageWithSoftMask("q /SM gs 0 0 1 rg 100 100 300 300 re f Q 1 0 0 rg 450 450 50 50 re f",
+                                         "1 g 150 150 100 100 re f BT /F1 48 Tf 100 500 Td (Mask) Tj ET")
+                    .save(path));
+    OpenPdf pdf;
+    ASSERT_TRUE(pdf.open(path));
+    fz_page *page = loadPage(pdf.ctx(), pdf.document.get(), 0);
+    ASSERT_NE(page, nullptr);
+    DisplayList list(pdf.ctx());
+    const bool recorded = list.record(page);
+    fz_drop_page(pdf.ctx(), page);
+    ASSERT_TRUE(recorded);
+
+    int inMask = 0;
+    int topLevelFills = 0;
+    bool insideDefinition = false;
+    for (const DisplayNode &node : list.nodes()) {
+        if (node.kind == NodeKind::BeginMask)
+            insideDefinition = true;
+        else if (node.kind == NodeKind::EndMask)
+            insideDefinition = false;
+        else if (node.kind == NodeKind::FillPath || node.kind == NodeKind::FillText) {
+            EXPECT_EQ(node.nested, insideDefinition) << int(node.kind);
+            inMask += node.nested;
+            topLevelFills += !node.nested;
+        }
+    }
+    EXPECT_EQ(inMask, 2);        // the mask's rectangle and text
+    EXPECT_EQ(topLevelFills, 2); // the masked blue square and the red one
+
+    const Rendering library = render(pdf, 0, 100.0f, Source::LibraryList, nullptr);
+    const Rendering replayed = render(pdf, 0, 100.0f, Source::ReplayList, &list);
+    const Rendering direct = render(pdf, 0, 100.0f, Source::RunPage, nullptr);
+    ASSERT_TRUE(library.ok && replayed.ok && direct.ok);
+    EXPECT_EQ(countDifferentBytes(library, replayed), 0);
+    EXPECT_LE(countDifferentBytes(direct, replayed), int(direct.samples.size() / 20000) + 1);
+
+    // Keeping the masked square out of a replay leaves the mask balanced:
+    // the red square after it is still drawn.
+    for (DisplayNode &node : list.nodes())
+        if (node.kind == NodeKind::FillPath && !node.nested && node.color[2] == 1.0f)
+            node.disposition = pagelist::PathKeptOut;
+    const Rendering without = render(pdf, 0, 100.0f, Source::ReplayList, &list);
+    ASSERT_TRUE(without.ok);
+    const auto at = [&](int x, int y, int c) {
+        return without.samples[size_t(y) * size_t(without.width) * 3 + size_t(x) * 3 + size_t(c)];
+    };
+    const float z = 100.0f / 72.0f;
+    EXPECT_EQ(at(int(200 * z), int((792 - 200) * z), 0), 255); // no blue square
+    EXPECT_EQ(at(int(200 * z), int((792 - 200) * z), 2), 255);
+    EXPECT_EQ(at(int(475 * z), int((792 - 475) * z), 1), 0);   // red square drawn
+}
+
+} // namespace
+
+namespace {
+
+struct CountingDevice {
+    fz_device super;
+    int clips;
+    int pops;
+    int fills;
+};
+
+void countClip(fz_context *, fz_device *dev, const fz_path *, int, fz_matrix, fz_rect)
+{
+    reinterpret_cast<CountingDevice *>(dev)->clips++;
+}
+void countPop(fz_context *, fz_device *dev) { reinterpret_cast<CountingDevice *>(dev)->pops++; }
+void countFill(fz_context *, fz_device *dev, const fz_path *, int, fz_matrix, fz_colorspace *, const float *, float,
+               fz_color_params)
+{
+    reinterpret_cast<CountingDevice *>(dev)->fills++;
+}
+
+TEST_F(DisplayListFixture, ClipOutsideTheScissorIsSkippedWithItsContent)
+{
+    ASSERT_TRUE(recordContent("q 400 400 100 100 re W n 1 0 0 rg 400 400 100 100 re f "
+                              "q 420 420 10 10 re W n 420 420 10 10 re f Q Q "
+                              "q 10 10 100 100 re W n 0 0 1 rg 10 10 100 100 re f Q"));
+    fz_context *ctx = m_pdf.ctx();
+    CountingDevice *dev = nullptr;
+    bool ok = true;
+    fz_var(dev);
+    fz_var(ok);
+    fz_try(ctx)
+    {
+        dev = fz_new_derived_device(ctx, CountingDevice);
+        dev->super.clip_path = countClip;
+        dev->super.pop_clip = countPop;
+        dev->super.fill_path = countFill;
+        // Only the left part of the page is in view.
+        m_list->replay(&dev->super, fz_identity, fz_make_rect(0, 0, 300, 792), ReplayFilter::All);
+        fz_close_device(ctx, &dev->super);
+    }
+    fz_catch(ctx)
+        ok = false;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(dev->clips, 1);
+    EXPECT_EQ(dev->pops, 1);
+    EXPECT_EQ(dev->fills, 1);
+    fz_drop_device(ctx, &dev->super);
 }
 
 } // namespace

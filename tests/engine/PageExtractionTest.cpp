@@ -172,6 +172,8 @@ struct UnderlineCase {
     bool underlined;
 };
 
+void PrintTo(const UnderlineCase &c, std::ostream *os) { *os << c.bar << " bar " << c.height << " pt"; }
+
 class UnderlineTest : public PageExtractionTest, public ::testing::WithParamInterface<UnderlineCase> {};
 
 TEST_P(UnderlineTest, ThinBarUnderBlackText)
@@ -308,6 +310,16 @@ TEST_F(PageExtractionTest, StopRequestFailsThePage)
     conv::stopRequested = 0;
 }
 
+TEST_F(PageExtractionTest, BrokenContentStreamDoesNotBreakTheExtraction)
+{
+    // An unknown font, unbalanced saves, operators without operands and a
+    // truncated inline picture: the interpreter skips what it cannot use.
+    ASSERT_TRUE(extract("BT /F9 12 Tf 100 700 Td (lost) Tj ET q q q 1 0 0 rg 0 0 m l l f re W n "
+                        "BT /F1 12 Tf 100 600 Td (kept) Tj ET BI /W 4 /H 4 /CS /RGB /BPC 8 ID \x01",
+                        withPictures()));
+    EXPECT_TRUE(allText().contains(QStringLiteral("kept|")));
+}
+
 TEST_F(PageExtractionTest, MissingPageFails)
 {
     ExtractRequest request;
@@ -333,6 +345,27 @@ TEST_F(PageExtractionTest, TextDriverSkipsTheBackground)
     ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td (Only text) Tj ET", request));
     EXPECT_EQ(m_data.pagePixmap, nullptr);
     EXPECT_EQ(allText(), QStringLiteral("Only text|\n"));
+}
+
+TEST_F(PageExtractionTest, SoftMaskContentIsNeitherTextNorRegion)
+{
+    const QString path = m_dir.filePath(QStringLiteral("mask.pdf"));
+    ASSERT_TRUE(PdfBuilder()
+                    .addPageWithSoftMask("q /SM gs 0 0 1 rg 100 100 300 300 re f Q BT /F1 12 Tf 100 700 Td (Seen) Tj ET",
+                                         "1 g 150 150 100 100 re f BT /F1 48 Tf 100 500 Td (Mask) Tj ET")
+                    .save(path));
+    ASSERT_TRUE(extractFile(path, withPictures()));
+    EXPECT_EQ(allText(), QStringLiteral("Seen|\n"));
+    ASSERT_EQ(m_model.regions.size(), 1);
+    ASSERT_EQ(m_model.regions.first().nodes.size(), 1);
+    EXPECT_FALSE(m_model.regions.first().nodes.first()->nested);
+    // The saved picture shows the square only where the mask lets it through.
+    const QImage saved(QDir::fromNativeSeparators(m_model.regions.first().imagePath));
+    ASSERT_FALSE(saved.isNull());
+    const QColor inside = saved.pixelColor(saved.width() / 4 + 10, saved.height() * 3 / 4 - 10);
+    const QColor outside = saved.pixelColor(saved.width() - 10, 10);
+    EXPECT_LT(inside.red(), 160) << inside.name().toStdString();
+    EXPECT_GT(outside.red(), 240) << outside.name().toStdString();
 }
 
 // A table detector standing in for the layout module: marks the rule and
@@ -383,6 +416,8 @@ struct FontNameCase {
     bool bold;
     bool italic;
 };
+
+void PrintTo(const FontNameCase &c, std::ostream *os) { *os << c.pdfName; }
 
 class FontNameTest : public ::testing::TestWithParam<FontNameCase> {};
 

@@ -85,6 +85,8 @@ struct ReadBackCase {
     int tolerance; // per channel; JPEG is lossy
 };
 
+void PrintTo(const ReadBackCase &c, std::ostream *os) { *os << c.extension; }
+
 class ReadBackTest : public PictureSaversTest, public ::testing::WithParamInterface<ReadBackCase> {};
 
 TEST_P(ReadBackTest, ReaderSeesSizeAndColours)

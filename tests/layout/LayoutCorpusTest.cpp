@@ -4,11 +4,11 @@
 
 #include "LineCleanup.h"
 #include "PageBands.h"
+#include "PageTables.h"
 #include "RuledTables.h"
 
 #include "ConvProgress.h"
 #include "PageExtraction.h"
-#include "PathCollector.h"
 #include "PdfDocument.h"
 #include "TestPaths.h"
 
@@ -21,21 +21,6 @@
 using namespace pagelayout;
 
 namespace {
-
-// The table detector's cells as the page model's records (same words).
-::TableCell toPageCell(const layout::TableCell &c)
-{
-    return {c.top,       c.left,        c.bottom,       c.right,      c.borderTop, c.borderRight, c.borderBottom,
-            c.borderLeft, c.colourTop, c.colourRight, c.colourBottom, c.colourLeft, c.fill};
-}
-
-QList<::TableCell> toPageCells(const QList<layout::TableCell> &cells)
-{
-    QList<::TableCell> out;
-    for (const layout::TableCell &cell : cells)
-        out.append(toPageCell(cell));
-    return out;
-}
 
 int mergedSpans(const QList<PageLine> &lines)
 {
@@ -74,25 +59,20 @@ TEST_P(LayoutCorpusTest, CleanupAndBandsKeepEveryLine)
     ASSERT_TRUE(pdf::openDocument(m_context, corpusPath(QString::fromUtf8(param.file)), QByteArray(), needsPassword,
                                   m_document));
 
+    layout::installTableDetection();
     ExtractRequest request;
     request.pageNumber = param.page;
+    request.detectTables = true;
     request.renderBackground = false;
     request.temporaryFolder = dir.path();
     m_data.reset(m_context.get());
     ASSERT_TRUE(extractPageData(m_context.get(), m_document.get(), request, m_fonts, m_data, m_model));
     ASSERT_FALSE(m_model.lines.isEmpty());
-
-    // Ruled cells from the page's vector rules.
-    std::vector<layout::VectorCommand> commands;
-    ASSERT_TRUE(collectPageCommands(m_context.get(), m_document.get(), param.page - 1, commands));
-    QList<layout::TableCell> ruled;
-    bool hasText = false;
-    layout::detectRuledCells(commands, ruled, 300, 0, hasText);
-    EXPECT_EQ(!ruled.isEmpty(), param.expectTables);
+    EXPECT_EQ(!m_model.tables.isEmpty(), param.expectTables);
 
     LayoutPage page;
     page.lines = m_model.lines;
-    page.cells = toPageCells(ruled);
+    page.cells = m_model.tables;
     page.width = m_model.pagePixelBox.x1 - m_model.pagePixelBox.x0;
     page.height = m_model.pagePixelBox.y1 - m_model.pagePixelBox.y0;
 
@@ -111,14 +91,11 @@ TEST_P(LayoutCorpusTest, CleanupAndBandsKeepEveryLine)
     const int cleanedLines = int(page.lines.size());
 
     // Grouping: bands, text boxes inside text bands, leftovers.
-    QList<QList<layout::TableCell>> tables;
-    QList<layout::TableCell> boxes;
+    QList<QList<TableCell>> tables;
+    QList<TableCell> boxes;
     int tableCount = 0;
-    layout::groupTableCells(ruled, tables, boxes, tableCount);
-    QList<QList<::TableCell>> pageTables;
-    for (const QList<layout::TableCell> &table : tables)
-        pageTables.append(toPageCells(table));
-    splitPageIntoBands(page, pageTables, toPageCells(boxes));
+    layout::groupTableCells(page.cells, tables, boxes, tableCount);
+    splitPageIntoBands(page, tables, boxes);
     for (PageBand &band : page.bands) {
         if (!band.isTable)
             pullConflictingLines(page, band.lines);

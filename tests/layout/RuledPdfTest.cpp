@@ -90,7 +90,7 @@ TEST(RuledPdf, FilledBarsGiveFourBlueBorderedCells)
     EXPECT_EQ(cells[3].bottom, 833);
     EXPECT_EQ(cells[3].right, 1250);
     EXPECT_EQ(cells[0].borderTop, 1);
-    EXPECT_EQ(cells[0].colourTop, 0xFF0000FFu);
+    EXPECT_EQ(cells[0].colorTop, 0xFF0000FFu);
     for (const VectorCommand &c : commands) {
         if (c.kind == CommandKind::FillPath) {
             EXPECT_EQ(c.disposition, DispositionTableRule);
@@ -105,7 +105,7 @@ TEST(RuledPdf, StrokedLinesGiveFourRedBorderedCells)
     EXPECT_EQ(cells[1].left, 833);
     EXPECT_EQ(cells[1].right, 1250);
     EXPECT_EQ(cells[1].borderRight, 0);
-    EXPECT_EQ(cells[1].colourRight, 0xFFFF0000u);
+    EXPECT_EQ(cells[1].colorRight, 0xFFFF0000u);
 }
 
 TEST(RuledPdf, PageWithoutTextGivesNoCells)

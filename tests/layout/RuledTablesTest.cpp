@@ -48,10 +48,10 @@ void expectBorders(const TableCell &c, int width, std::uint32_t colour)
     EXPECT_EQ(c.borderRight, width);
     EXPECT_EQ(c.borderBottom, width);
     EXPECT_EQ(c.borderLeft, width);
-    EXPECT_EQ(c.colourTop, colour);
-    EXPECT_EQ(c.colourRight, colour);
-    EXPECT_EQ(c.colourBottom, colour);
-    EXPECT_EQ(c.colourLeft, colour);
+    EXPECT_EQ(c.colorTop, colour);
+    EXPECT_EQ(c.colorRight, colour);
+    EXPECT_EQ(c.colorBottom, colour);
+    EXPECT_EQ(c.colorLeft, colour);
 }
 
 } // namespace
@@ -102,10 +102,10 @@ TEST(DetectRuledCells, UndrawnSideOfStrokedRectangleIsWhite)
     const TableCell &c = d.cells[0];
     EXPECT_EQ(c.left, 417);
     EXPECT_EQ(c.right, 1250);
-    EXPECT_EQ(c.colourLeft, 0xFFFFFFFFu);
-    EXPECT_EQ(c.colourTop, 0xFF000000u);
-    EXPECT_EQ(c.colourRight, 0xFF000000u);
-    EXPECT_EQ(c.colourBottom, 0xFF000000u);
+    EXPECT_EQ(c.colorLeft, 0xFFFFFFFFu);
+    EXPECT_EQ(c.colorTop, 0xFF000000u);
+    EXPECT_EQ(c.colorRight, 0xFF000000u);
+    EXPECT_EQ(c.colorBottom, 0xFF000000u);
 }
 
 TEST(DetectRuledCells, EightPointCheckBoxGivesNoCell)

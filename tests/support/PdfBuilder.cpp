@@ -13,7 +13,14 @@ extern "C" {
 
 PdfBuilder &PdfBuilder::addPage(const std::string &content, double width, double height)
 {
-    m_pages.push_back({content, width, height});
+    m_pages.push_back({content, width, height, std::string()});
+    return *this;
+}
+
+PdfBuilder &PdfBuilder::addPageWithSoftMask(const std::string &content, const std::string &maskContent, double width,
+                                            double height)
+{
+    m_pages.push_back({content, width, height, maskContent});
     return *this;
 }
 
@@ -55,7 +62,36 @@ struct PageSource {
     const char *content;
     double width;
     double height;
+    const char *softMask; // empty: none
 };
+
+// Puts /ExtGState << /SM << /SMask << /S /Luminosity /G form >> /ca 0.75 >> >>
+// into the page resources, the form drawing maskContent as a transparency group.
+void addSoftMaskState(fz_context *ctx, pdf_document *doc, pdf_obj *resources, const char *maskContent, fz_rect box)
+{
+    fz_buffer *buffer = fz_new_buffer_from_copied_data(ctx, (const unsigned char *)maskContent, strlen(maskContent));
+    pdf_obj *form = nullptr;
+    fz_try(ctx)
+    {
+        form = pdf_new_xobject(ctx, doc, box, fz_identity, nullptr, buffer);
+        pdf_obj *group = pdf_dict_put_dict(ctx, form, PDF_NAME(Group), 2);
+        pdf_dict_put(ctx, group, PDF_NAME(S), PDF_NAME(Transparency));
+        pdf_dict_put(ctx, group, PDF_NAME(CS), PDF_NAME(DeviceRGB));
+        pdf_obj *states = pdf_dict_put_dict(ctx, resources, PDF_NAME(ExtGState), 1);
+        pdf_obj *state = pdf_dict_puts_dict(ctx, states, "SM", 2);
+        pdf_dict_put_real(ctx, state, PDF_NAME(ca), 0.75);
+        pdf_obj *mask = pdf_dict_put_dict(ctx, state, PDF_NAME(SMask), 2);
+        pdf_dict_put(ctx, mask, PDF_NAME(S), PDF_NAME(Luminosity));
+        pdf_dict_put(ctx, mask, PDF_NAME(G), form);
+    }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, form);
+        fz_drop_buffer(ctx, buffer);
+    }
+    fz_catch(ctx)
+        fz_rethrow(ctx);
+}
 
 struct InfoSource {
     const char *key;
@@ -93,6 +129,9 @@ bool writePdf(const char *path, const PageSource *pages, size_t pageCount, const
             pdf_obj *fontDict = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 3);
             for (int f = 0; f < 3; ++f)
                 pdf_dict_puts(ctx, fontDict, kResourceNames[f], fontRefs[f]);
+            if (pages[i].softMask[0])
+                addSoftMaskState(ctx, doc, resources, pages[i].softMask,
+                                 fz_make_rect(0, 0, pages[i].width, pages[i].height));
             contents = fz_new_buffer_from_copied_data(ctx, (const unsigned char *)pages[i].content,
                                                       strlen(pages[i].content));
             pdf_obj *page = pdf_add_page(ctx, doc, fz_make_rect(0, 0, pages[i].width, pages[i].height), 0,
@@ -137,7 +176,7 @@ bool PdfBuilder::save(const QString &path) const
 {
     std::vector<PageSource> pages;
     for (const Page &page : m_pages)
-        pages.push_back({page.content.c_str(), page.width, page.height});
+        pages.push_back({page.content.c_str(), page.width, page.height, page.softMask.c_str()});
     std::vector<InfoSource> info;
     for (const auto &entry : m_info)
         info.push_back({entry.first.c_str(), entry.second.c_str()});

@@ -18,6 +18,11 @@ public:
 
     // A page with a raw content stream, size in points.
     PdfBuilder &addPage(const std::string &content, double width = 612, double height = 792);
+    // A page whose resources carry the graphics state /SM: a luminosity soft
+    // mask drawn by maskContent (a transparency group over the whole page)
+    // and a fill alpha of 0.75; content selects it with "/SM gs".
+    PdfBuilder &addPageWithSoftMask(const std::string &content, const std::string &maskContent, double width = 612,
+                                    double height = 792);
     // A page showing one line of text in Helvetica 24 at (72, 720).
     PdfBuilder &addTextPage(const std::string &text);
     // An entry of the document information dictionary (Title, Author, ...).
@@ -33,6 +38,7 @@ private:
         std::string content;
         double width;
         double height;
+        std::string softMask;
     };
     std::vector<Page> m_pages;
     std::vector<std::pair<std::string, std::string>> m_info;

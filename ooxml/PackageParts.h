@@ -1,0 +1,46 @@
+#pragma once
+// The parts every Office package carries: the package relationships, the
+// document properties and the content-type list, for the three formats, and
+// the helpers that write one XML part and one relationship part.
+
+#include "BArray.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class CBrXmlPackage;
+class CBrXmlWriter;
+class CXmlRelItemArray;
+
+enum class PackageFormat { Word, Spreadsheet, Presentation };
+
+// Adds the part, lets build fill the writer's tree, flushes and closes the
+// part; false when any step failed.
+bool WriteXmlPart(CBrXmlPackage &package, CBrXmlWriter &writer, const char *partName,
+                  const std::function<bool(CBrXmlWriter &)> &build);
+
+// The relationship part named by the list; internalTargetMode writes
+// TargetMode "Internal" on the relationships that are not external.
+bool WriteRelationshipsPart(CBrXmlPackage &package, CBrXmlWriter &writer, const CXmlRelItemArray &relations,
+                            bool internalTargetMode = false);
+
+// "_rels/.rels"
+bool WritePackageRelationships(CBrXmlPackage &package, CBrXmlWriter &writer, PackageFormat format);
+// "docProps/core.xml"
+bool WriteCoreProperties(CBrXmlPackage &package, CBrXmlWriter &writer, PackageFormat format);
+// "docProps/app.xml"
+bool WriteWordAppProperties(CBrXmlPackage &package, CBrXmlWriter &writer, int pageCount);
+bool WriteSheetAppProperties(CBrXmlPackage &package, CBrXmlWriter &writer, const QStringList &sheetNames);
+bool WritePresentationAppProperties(CBrXmlPackage &package, CBrXmlWriter &writer);
+// "docProps/custom.xml" (word processing only)
+bool WriteCustomProperties(CBrXmlPackage &package, CBrXmlWriter &writer);
+
+// "[Content_Types].xml", always the last part added. pictureTypes holds the
+// type code of every picture of the document, in picture list order.
+bool WriteWordContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const BArray<int> &pictureTypes,
+                           const CXmlRelItemArray &documentRelations);
+bool WritePresentationContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const BArray<int> &pictureTypes,
+                                   int layoutCount, int masterCount, const BArray<int> &slideNumbers);
+bool WriteSheetContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const BArray<int> &pictureTypes,
+                            int sheetCount);

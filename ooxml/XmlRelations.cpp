@@ -1,0 +1,29 @@
+#include "XmlRelations.h"
+
+#include <cstdio>
+
+CXmlRelItemArray::CXmlRelItemArray(const char *partName)
+    : m_partName(partName)
+{
+}
+
+CXmlRelItemArray::~CXmlRelItemArray()
+{
+    for (int i = 0; i < GetSize(); ++i)
+        delete GetAt(i);
+    RemoveAll();
+}
+
+CXmlRelItem *CXmlRelItemArray::Add(std::int32_t kind, const QString &target, bool external)
+{
+    auto *item = new CXmlRelItem;
+    item->external = external;
+    item->kind = kind;
+    item->target = target;
+    std::snprintf(item->id, sizeof item->id, "rId%d", GetCount() + 1);
+    if (BVector<CXmlRelItem>::Add(item) < 0) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}

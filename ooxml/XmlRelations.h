@@ -1,0 +1,38 @@
+#pragma once
+// Relationship lists of a package: one list per relationship part, each item
+// with an identifier "rId1", "rId2", ... in the order added.
+
+#include "BVector.h"
+#include "BrBase.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class CBrXmlElement;
+
+class CXmlRelItem : public BrBase
+{
+public:
+    bool external = false; // written with TargetMode "External"
+    std::int32_t kind = 0; // RelKind
+    char id[12] = {};
+    QString target;
+    QString second; // unused by the writers
+    CBrXmlElement *element = nullptr; // unused by the writers
+};
+
+class CXmlRelItemArray : public BVector<CXmlRelItem>
+{
+public:
+    explicit CXmlRelItemArray(const char *partName);
+    ~CXmlRelItemArray() override; // deletes the items
+
+    // Appends a relationship with the next identifier; null when out of memory.
+    CXmlRelItem *Add(std::int32_t kind, const QString &target, bool external = false);
+    const QByteArray &GetPartName() const { return m_partName; }
+
+private:
+    QByteArray m_partName; // for example "word/_rels/document.xml.rels"
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The ZIP container of the packages, written through QuaZip.
+//
+// A standard archive: one local header per entry in the order added, CRC-32
+// per entry, a central directory at the end, no encryption, no folder entries
+// and no data descriptors (some Office readers stumble over them). Entries are
+// deflated except those whose names end in an extension of an already
+// compressed format, which are stored.
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QuaZip;
+
+class ZipArchiveWriter
+{
+public:
+    ZipArchiveWriter();
+    ZipArchiveWriter(const ZipArchiveWriter &) = delete;
+    ZipArchiveWriter &operator=(const ZipArchiveWriter &) = delete;
+    ~ZipArchiveWriter();
+
+    bool Create(const QString &zipPath);
+    bool AddBytes(const QString &entryName, const QByteArray &bytes);
+    bool AddFile(const QString &entryName, const QString &sourcePath);
+    // Writes the central directory; false when any entry or the close failed.
+    bool Close();
+
+    // True for names ending in ".Z", ".zip", ".zoo", ".arc", ".lzh", ".arj",
+    // ".gz" or ".tgz" (letter case ignored).
+    static bool IsStoredName(const QString &entryName);
+    // Backslashes become forward slashes.
+    static QString EntryName(const QString &partName);
+
+private:
+    template <typename Feed>
+    bool AddEntry(const QString &entryName, Feed feed);
+
+    std::unique_ptr<QuaZip> m_zip;
+    bool m_failed = false;
+};
