@@ -39,14 +39,16 @@ namespace pagelayout {
 
 namespace {
 
-PixelBox spansBox(const QList<PageSpan> &spans)
+// The smallest box around the boxes of the items (spans or lines).
+template<typename Item>
+PixelBox unionBox(const QList<Item> &items)
 {
     PixelBox box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (const PageSpan &span : spans) {
-        box.x0 = std::min(box.x0, span.box.x0);
-        box.y0 = std::min(box.y0, span.box.y0);
-        box.x1 = std::max(box.x1, span.box.x1);
-        box.y1 = std::max(box.y1, span.box.y1);
+    for (const Item &item : items) {
+        box.x0 = std::min(box.x0, item.box.x0);
+        box.y0 = std::min(box.y0, item.box.y0);
+        box.x1 = std::max(box.x1, item.box.x1);
+        box.y1 = std::max(box.y1, item.box.y1);
     }
     return box;
 }
@@ -239,21 +241,12 @@ bool splitSpanAt(QList<PageLine> &lines, int i, int s, int c)
 void recomputeLineBox(PageLine &line)
 {
     if (!line.spans.isEmpty())
-        line.box = spansBox(line.spans);
+        line.box = unionBox(line.spans);
 }
 
 PixelBox boundingBox(const QList<PageLine> &lines)
 {
-    if (lines.isEmpty())
-        return {};
-    PixelBox box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (const PageLine &line : lines) {
-        box.x0 = std::min(box.x0, line.box.x0);
-        box.y0 = std::min(box.y0, line.box.y0);
-        box.x1 = std::max(box.x1, line.box.x1);
-        box.y1 = std::max(box.y1, line.box.y1);
-    }
-    return box;
+    return lines.isEmpty() ? PixelBox() : unionBox(lines);
 }
 
 bool boxInside(const PixelBox &inner, const PixelBox &outer)
