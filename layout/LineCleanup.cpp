@@ -1,0 +1,614 @@
+// Line clean-up, walked through a small page at 300 dpi.
+//
+// The page has a heading "Report" printed twice 1 px apart (fake bold), a
+// two-column block whose line boxes overlap by a few pixels, and a table
+// with one cell (left 1000, top 1500, right 2000, bottom 1700).
+//
+//   dropEmptySpans     the extractor left a span " " at the end of a column
+//                      line: it goes, and the line box shrinks to its words.
+//   removeOverprints   the two "Report" spans sit in different lines; the
+//                      second lies inside the first and has the same text,
+//                      so it is marked merged (state 1) and the first gets
+//                      bold bit 0. Spans of one row that overlap by more
+//                      than 11 px merge when they share the style (the later
+//                      characters replace the overlapped ones); a smaller
+//                      overlap only trims the earlier box. Merged spans are
+//                      then removed.
+//   separateOverlappingLines (page without cells) two column lines whose
+//                      boxes overlap by 6 px meet at the middle; an overlap
+//                      of 10 px or more means the lines interleave, and both
+//                      are cut between the spans where one reaches below the
+//                      other's top (splitInterleavedLines).
+//   with the table: splitLinesByHeight cuts "Total 12 pt | 24 pt figure"
+//                      into two lines; fitLinesToCells cuts a line that
+//                      enters the cell by 4 px back to x 1000 and splits a
+//                      line "Name  Value" crossing x 1000 between its spans;
+//                      fitSpansToCells does the same inside a span, dropping
+//                      the character that lies on the border.
+
+#include "LineCleanup.h"
+
+#include "ConvProgress.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <map>
+
+namespace pagelayout {
+
+namespace {
+
+// The smallest box around the boxes of the items (spans or lines).
+template<typename Item>
+PixelBox unionBox(const QList<Item> &items)
+{
+    PixelBox box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const Item &item : items) {
+        box.x0 = std::min(box.x0, item.box.x0);
+        box.y0 = std::min(box.y0, item.box.y0);
+        box.x1 = std::max(box.x1, item.box.x1);
+        box.y1 = std::max(box.y1, item.box.y1);
+    }
+    return box;
+}
+
+void translateBox(PixelBox &box, int dx, int dy)
+{
+    box.x0 += dx;
+    box.x1 += dx;
+    box.y0 += dy;
+    box.y1 += dy;
+}
+
+// Removes the spans the predicate picks, from the last line to the first;
+// recomputes the boxes of lines that keep spans and removes the others.
+template<typename Predicate>
+void removeSpansIf(QList<PageLine> &lines, Predicate pick)
+{
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        if (conv::stopIsRequested())
+            return;
+        PageLine &line = lines[i];
+        line.spans.removeIf(pick);
+        if (line.spans.isEmpty())
+            lines.removeAt(i);
+        else
+            recomputeLineBox(line);
+    }
+}
+
+// How a box meets a cell: the intersection, its size, the parts outside and
+// which cell edges the intersection touches.
+struct CellOverlap {
+    PixelBox inter;
+    int iw = 0, ih = 0, ow = 0, oh = 0;
+    bool atLeft = false, atRight = false, atTop = false, atBottom = false;
+};
+
+bool insideCell(const PixelBox &box, const TableCell &cell)
+{
+    return box.x0 >= cell.left && box.y0 >= cell.top && box.x1 <= cell.right && box.y1 <= cell.bottom;
+}
+
+// False when the box and the cell share no area.
+bool overlapCell(const PixelBox &box, const TableCell &cell, CellOverlap &o)
+{
+    o.inter = {std::max(box.x0, cell.left), std::max(box.y0, cell.top), std::min(box.x1, cell.right),
+               std::min(box.y1, cell.bottom)};
+    if (o.inter.x0 >= o.inter.x1 || o.inter.y0 >= o.inter.y1)
+        return false;
+    o.iw = o.inter.x1 - o.inter.x0;
+    o.ih = o.inter.y1 - o.inter.y0;
+    o.ow = (box.x1 - box.x0) - o.iw;
+    o.oh = (box.y1 - box.y0) - o.ih;
+    o.atLeft = o.inter.x0 == cell.left;
+    o.atRight = o.inter.x1 == cell.right;
+    o.atTop = o.inter.y0 == cell.top;
+    o.atBottom = o.inter.y1 == cell.bottom;
+    return true;
+}
+
+bool assign(int &field, int value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+// The four snapping rules, tried in order; the first that moves an edge ends
+// the fitting of this box to this cell. A box entering the cell by a little
+// is cut back to the edge; a box sticking out of it by a little is pulled in.
+bool snapToCell(PixelBox &box, const TableCell &cell, const CellOverlap &o)
+{
+    if (o.iw <= 5) {
+        if (o.atLeft ? assign(box.x1, cell.left) : o.atRight && assign(box.x0, cell.right))
+            return true;
+    }
+    if (o.ih <= 10) {
+        if (o.atTop ? assign(box.y1, cell.top) : o.atBottom && assign(box.y0, cell.bottom))
+            return true;
+    }
+    if (o.ow <= 5) {
+        if (o.atLeft ? assign(box.x0, cell.left) : o.atRight && assign(box.x1, cell.right))
+            return true;
+    }
+    if (o.oh <= 10) {
+        if (o.atTop ? assign(box.y0, cell.top) : o.atBottom && assign(box.y1, cell.bottom))
+            return true;
+    }
+    return false;
+}
+
+// Splits line i before span k where the line crosses the cell's left or
+// right border; the second piece is inserted right after the first.
+void splitLineAtBorder(QList<PageLine> &lines, int i, const TableCell &cell, const CellOverlap &o)
+{
+    const PageLine &line = lines[i];
+    const int count = line.spanCount();
+    const int edge = o.atLeft ? cell.left : cell.right;
+    int k = 0;
+    for (const PageSpan &span : line.spans)
+        k += span.box.x1 < edge ? 1 : 0;
+    if (k <= 0 || k >= count)
+        return;
+
+    PageLine first;
+    first.flag = line.flag;
+    first.box = line.box;
+    first.spans = line.spans.mid(0, k);
+    first.box.x1 = line.spans[k - 1].box.x1;
+
+    PageLine second;
+    second.flag = line.flag;
+    second.box = line.box;
+    second.spans = line.spans.mid(k);
+    const int nextX0 = line.spans[k].box.x0;
+    if (o.atLeft)
+        second.box.x0 = std::max(edge, nextX0);
+    else
+        second.box.x0 = (nextX0 > cell.left && k != count - 1) ? nextX0 : cell.right;
+
+    lines[i] = std::move(first);
+    lines.insert(i + 1, std::move(second));
+}
+
+// Index of the character of a span that lies on the cell border being
+// crossed, or -1. The border is the cell's right edge when the span crosses
+// it, else its left edge.
+int borderCharacter(const PageSpan &span, const TableCell &cell, const CellOverlap &o)
+{
+    const int edge = span.box.x1 > cell.right ? o.inter.x1 : cell.left;
+    const int n = std::min(int(span.text.size()), int(span.charBoxes.size()));
+    for (int c = 0; c < n; ++c) {
+        if (span.charBoxes[c].x1 >= edge)
+            return c;
+    }
+    return -1;
+}
+
+// The characters [from, to) of a span as a span of the same style; an edge
+// cut inside the span moves to the character next to the cut.
+PageSpan spanPiece(const PageSpan &span, int from, int to)
+{
+    const int n = std::min(int(span.text.size()), int(span.charBoxes.size()));
+    PageSpan piece = span;
+    piece.text = span.text.mid(from, to - from);
+    piece.charBoxes = span.charBoxes.mid(from, to - from);
+    if (from > 0)
+        piece.box.x0 = span.charBoxes[from].x0;
+    if (to < n)
+        piece.box.x1 = span.charBoxes[to - 1].x1;
+    return piece;
+}
+
+// Cuts span s of line i at character c (dropped): the part before stays in
+// the line with the spans before it, the part after starts a new line with
+// the spans after it, appended to the list. Returns false when line i was
+// removed because nothing of it remained.
+bool splitSpanAt(QList<PageLine> &lines, int i, int s, int c)
+{
+    PageLine &line = lines[i];
+    const PageSpan &span = line.spans[s];
+    const int n = std::min(int(span.text.size()), int(span.charBoxes.size()));
+
+    PageLine rest;
+    rest.flag = line.flag;
+    if (c + 1 < n)
+        rest.spans.append(spanPiece(span, c + 1, n));
+    rest.spans.append(line.spans.mid(s + 1));
+
+    QList<PageSpan> kept = line.spans.mid(0, s);
+    if (c > 0)
+        kept.append(spanPiece(span, 0, c));
+    line.spans = std::move(kept);
+
+    const bool keep = !line.spans.isEmpty();
+    if (keep)
+        recomputeLineBox(line);
+    else
+        lines.removeAt(i);
+    if (!rest.spans.isEmpty()) {
+        recomputeLineBox(rest);
+        lines.append(std::move(rest));
+    }
+    return keep;
+}
+
+} // namespace
+
+void recomputeLineBox(PageLine &line)
+{
+    if (!line.spans.isEmpty())
+        line.box = unionBox(line.spans);
+}
+
+PixelBox boundingBox(const QList<PageLine> &lines)
+{
+    return lines.isEmpty() ? PixelBox() : unionBox(lines);
+}
+
+bool boxInside(const PixelBox &inner, const PixelBox &outer)
+{
+    return inner.y0 >= outer.y0 && inner.x0 >= outer.x0 && inner.y1 <= outer.y1 && inner.x1 <= outer.x1;
+}
+
+bool boxesOverlap(const PixelBox &a, const PixelBox &b)
+{
+    return !(b.x0 >= a.x1 || a.x0 >= b.x1 || b.y0 >= a.y1 || a.y0 >= b.y1);
+}
+
+void translateLines(QList<PageLine> &lines, int dx, int dy)
+{
+    for (PageLine &line : lines) {
+        if (conv::stopIsRequested())
+            return;
+        translateBox(line.box, dx, dy);
+        for (PageSpan &span : line.spans) {
+            translateBox(span.box, dx, dy);
+            for (PixelBox &c : span.charBoxes)
+                translateBox(c, dx, dy);
+        }
+    }
+}
+
+void translateCells(QList<TableCell> &cells, int dx, int dy)
+{
+    for (TableCell &cell : cells) {
+        if (conv::stopIsRequested())
+            return;
+        cell.left += dx;
+        cell.right += dx;
+        cell.top += dy;
+        cell.bottom += dy;
+    }
+}
+
+void dropEmptySpans(QList<PageLine> &lines)
+{
+    removeSpansIf(lines, [](const PageSpan &span) { return span.text.trimmed().isEmpty(); });
+}
+
+void mergeSpanInto(PageSpan &into, const PageSpan &from)
+{
+    if (from.charBoxes.isEmpty() || from.text.isEmpty())
+        return;
+    const int s = from.charBoxes.first().x0;
+    const int n = std::min(int(into.text.size()), int(into.charBoxes.size()));
+    int keep = 0; // no character of `into` lies left of `from`: take `from` whole
+    for (int c = n - 1; c >= 0; --c) {
+        if (into.charBoxes[c].x0 == s) {
+            keep = c;
+            break;
+        }
+        if (into.charBoxes[c].x1 <= s) {
+            keep = c + 1;
+            break;
+        }
+    }
+    into.text = into.text.left(keep) + from.text;
+    into.charBoxes = into.charBoxes.mid(0, keep) + from.charBoxes;
+}
+
+// Resolves one copy lying inside another: the same text is a duplicate
+// (fake bold when offset), other text only overlaps.
+static void resolveContained(PageSpan &inner, PageSpan &outer)
+{
+    if (outer.text.contains(inner.text)) {
+        inner.state = SpanMerged;
+        if (inner.box.x0 != outer.box.x0 || inner.box.y0 != outer.box.y0)
+            outer.bold |= 1;
+    } else {
+        inner.state = SpanOverlapped;
+    }
+}
+
+void resolveOverprint(PageSpan &a, PageSpan &b)
+{
+    if (boxInside(a.box, b.box)) {
+        resolveContained(a, b);
+        return;
+    }
+    if (boxInside(b.box, a.box)) {
+        resolveContained(b, a);
+        return;
+    }
+    if (!boxesOverlap(a.box, b.box))
+        return;
+
+    if (std::abs(a.box.y0 - b.box.y0) < 10 || std::abs(a.box.y1 - b.box.y1) < 10) {
+        // One row: trim a small overlap, merge or drop a large one.
+        if (a.box.x0 < b.box.x0) {
+            if (a.box.x1 - b.box.x0 <= 11) {
+                a.box.x1 = b.box.x0;
+            } else {
+                if (a.sameStyle(b)) {
+                    mergeSpanInto(a, b);
+                    a.box.x1 = b.box.x1;
+                }
+                b.state = SpanMerged;
+            }
+        } else if (b.box.x1 - a.box.x0 > 11) {
+            if (a.sameStyle(b)) {
+                mergeSpanInto(b, a);
+                b.box.x1 = a.box.x1;
+            }
+            a.state = SpanMerged;
+        } else {
+            b.box.x1 = a.box.x0;
+        }
+        return;
+    }
+
+    // Different rows: move the boxes apart.
+    const int middleA = a.box.y0 + (a.box.y1 - a.box.y0) / 2;
+    const int middleB = b.box.y0 + (b.box.y1 - b.box.y0) / 2;
+    if (middleA < b.box.y0) {
+        a.box.y1 = b.box.y0 - 1;
+    } else if (middleB < a.box.y0) {
+        b.box.y1 = a.box.y0 - 1;
+    } else if (std::abs(a.box.x0 - b.box.x1) < 8 || std::abs(a.box.x1 - b.box.x0) < 8) {
+        if (a.box.x0 < b.box.x0)
+            a.box.x1 = b.box.x0 - 1;
+        else
+            b.box.x1 = a.box.x0 - 1;
+    } else {
+        b.state = SpanOverlapped;
+    }
+}
+
+void removeOverprints(QList<PageLine> &lines)
+{
+    const int n = int(lines.size());
+    for (int j = 0; j < n; ++j) {
+        for (int k = j + 1; k < n; ++k) {
+            if (conv::stopIsRequested())
+                return;
+            if (lines[k].flag == 1)
+                continue;
+            for (PageSpan &p : lines[j].spans) {
+                if (p.state != SpanKept)
+                    continue;
+                for (PageSpan &q : lines[k].spans) {
+                    if (q.state != SpanKept)
+                        continue;
+                    resolveOverprint(p, q);
+                    if (p.state == SpanMerged)
+                        break;
+                }
+            }
+        }
+    }
+    removeSpansIf(lines, [](const PageSpan &span) { return span.state == SpanMerged; });
+}
+
+void splitLineAt(QList<PageLine> &lines, int lineIndex, const QList<int> &indices)
+{
+    if (lineIndex < 0 || lineIndex >= lines.size())
+        return;
+    const QList<PageSpan> spans = lines[lineIndex].spans;
+    const int count = int(spans.size());
+    QList<int> cuts; // the usable prefix of indices: inside the line, ascending
+    for (int e : indices) {
+        if (e < 1 || e >= count || (!cuts.isEmpty() && e <= cuts.last()))
+            break;
+        cuts.append(e);
+    }
+    if (cuts.isEmpty())
+        return;
+
+    const int flag = lines[lineIndex].flag;
+    for (int t = 0; t < cuts.size(); ++t) {
+        const int end = t + 1 < cuts.size() ? cuts[t + 1] : count;
+        PageLine piece;
+        piece.flag = flag;
+        piece.spans = spans.mid(cuts[t], end - cuts[t]);
+        recomputeLineBox(piece);
+        lines.append(std::move(piece));
+    }
+    PageLine &line = lines[lineIndex];
+    line.spans = spans.mid(0, cuts.first());
+    recomputeLineBox(line);
+}
+
+void splitLinesByHeight(QList<PageLine> &lines)
+{
+    const int n = int(lines.size());
+    for (int i = 0; i < n; ++i) {
+        if (conv::stopIsRequested())
+            return;
+        const QList<PageSpan> &spans = lines[i].spans;
+        if (spans.size() < 2)
+            continue;
+        int refY0 = spans[0].box.y0;
+        int refY1 = spans[0].box.y1;
+        QList<int> cuts;
+        for (int s = 1; s < spans.size(); ++s) {
+            if (std::abs(spans[s].box.y0 - refY0) > 5 || std::abs(spans[s].box.y1 - refY1) > 5) {
+                cuts.append(s);
+                refY0 = spans[s].box.y0;
+                refY1 = spans[s].box.y1;
+            }
+        }
+        splitLineAt(lines, i, cuts);
+    }
+}
+
+namespace {
+
+// Index of the last span whose x0 is at most x, or -1.
+int lastSpanStartingBy(const PageLine &line, int x)
+{
+    int found = -1;
+    for (int s = 0; s < line.spanCount(); ++s) {
+        if (line.spans[s].box.x0 <= x)
+            found = s;
+    }
+    return found;
+}
+
+void addCut(QList<int> &cuts, int index)
+{
+    if (!cuts.contains(index))
+        cuts.append(index);
+}
+
+} // namespace
+
+void splitInterleavedLines(QList<PageLine> &lines, int a, int b)
+{
+    if (a < 0 || b < 0 || a >= lines.size() || b >= lines.size() || a == b)
+        return;
+    const int upperIndex = lines[b].box.y0 < lines[a].box.y0 ? b : a;
+    const int lowerIndex = upperIndex == a ? b : a;
+    const PageLine &upper = lines[upperIndex];
+    const PageLine &lower = lines[lowerIndex];
+
+    // Right edges of both lines' spans in ascending order, each naming the
+    // span of the upper and of the lower line reached at that x.
+    std::map<int, std::pair<int, int>> edges;
+    for (int s = 0; s < upper.spanCount(); ++s) {
+        const int key = upper.spans[s].box.x1;
+        edges[key] = {s, lastSpanStartingBy(lower, key)};
+    }
+    for (int s = 0; s < lower.spanCount(); ++s) {
+        const int key = lower.spans[s].box.x1;
+        if (edges.find(key) == edges.end())
+            edges[key] = {lastSpanStartingBy(upper, key), s};
+    }
+
+    // Walking right, cut both lines where the lower one's top rises above
+    // the upper one's bottom.
+    int uIdx = -1, uBottom = 0, lIdx = -1, lTop = INT_MAX;
+    QList<int> upperCuts, lowerCuts;
+    for (const auto &entry : edges) {
+        if (conv::stopIsRequested())
+            return;
+        const int u = entry.second.first;
+        const int l = entry.second.second;
+        for (int s = uIdx + 1; s <= u; ++s)
+            uBottom = std::max(uBottom, upper.spans[s].box.y1);
+        if (u > uIdx)
+            uIdx = u;
+        for (int s = lIdx + 1; s <= l; ++s)
+            lTop = std::min(lTop, lower.spans[s].box.y0);
+        if (l > lIdx)
+            lIdx = l;
+        if (lTop < uBottom) {
+            if (u > 0 && !upperCuts.contains(u)) {
+                addCut(upperCuts, u);
+                uBottom = upper.spans[u].box.y1;
+            }
+            if (l > 0 && !lowerCuts.contains(l)) {
+                addCut(lowerCuts, l);
+                lTop = lower.spans[l].box.y0;
+            }
+        }
+    }
+    std::sort(upperCuts.begin(), upperCuts.end());
+    std::sort(lowerCuts.begin(), lowerCuts.end());
+    // splitLineAt only appends, so both indices stay valid.
+    splitLineAt(lines, upperIndex, upperCuts);
+    splitLineAt(lines, lowerIndex, lowerCuts);
+}
+
+void separateOverlappingLines(QList<PageLine> &lines)
+{
+    const int n = int(lines.size());
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (conv::stopIsRequested())
+                return;
+            PixelBox &bi = lines[i].box;
+            PixelBox &bj = lines[j].box;
+            if (boxInside(bi, bj) || !boxesOverlap(bi, bj))
+                continue;
+            if (bi.y0 < bj.y0) {
+                const int o = std::abs(bi.y1 - bj.y0);
+                if (o < 10) {
+                    bi.y1 = bj.y0 = bi.y1 - o / 2;
+                    continue;
+                }
+            } else {
+                const int o = std::abs(bj.y1 - bi.y0);
+                if (o < 10) {
+                    bj.y1 = bi.y0 = bj.y1 - o / 2;
+                    continue;
+                }
+            }
+            splitInterleavedLines(lines, i, j);
+        }
+    }
+}
+
+void fitLinesToCells(QList<PageLine> &lines, const QList<TableCell> &cells)
+{
+    for (const TableCell &cell : cells) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (conv::stopIsRequested())
+                return;
+            PageLine &line = lines[i];
+            CellOverlap o;
+            if (insideCell(line.box, cell) || !overlapCell(line.box, cell, o))
+                continue;
+            if (snapToCell(line.box, cell, o))
+                continue;
+            if (o.iw > 5 && o.ow > 5 && !line.spans.isEmpty())
+                splitLineAtBorder(lines, i, cell, o);
+        }
+    }
+}
+
+void fitSpansToCells(QList<PageLine> &lines, const QList<TableCell> &cells)
+{
+    for (const TableCell &cell : cells) {
+        for (int i = 0; i < lines.size(); ++i) {
+            CellOverlap lineOverlap;
+            if (insideCell(lines[i].box, cell) || !overlapCell(lines[i].box, cell, lineOverlap))
+                continue;
+            for (int s = 0; s < lines[i].spanCount(); ++s) {
+                if (conv::stopIsRequested())
+                    return;
+                PageSpan &span = lines[i].spans[s];
+                CellOverlap o;
+                if (insideCell(span.box, cell) || !overlapCell(span.box, cell, o))
+                    continue;
+                if (snapToCell(span.box, cell, o))
+                    continue;
+                if (o.iw < 6 || o.ow < 6)
+                    continue;
+                const int c = borderCharacter(span, cell, o);
+                if (c < 0)
+                    continue;
+                // The spans after this one moved to a new line at the end of
+                // the list, which this loop reaches later.
+                if (!splitSpanAt(lines, i, s, c))
+                    --i;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace pagelayout

@@ -1,0 +1,343 @@
+// Line clean-up on hand-built lines: empty spans, overprinted copies and
+// merges, splits by height, overlapping lines, lines and spans fitted to
+// table cells, and a stop request in the middle of the work.
+
+#include "LineCleanup.h"
+
+#include "ConvProgress.h"
+#include "LineBuilder.h"
+
+#include <gtest/gtest.h>
+
+using namespace pagelayout;
+
+namespace {
+
+// Texts and boxes of all lines, for comparing whole lists.
+QString describe(const QList<PageLine> &lines)
+{
+    QString out;
+    for (const PageLine &line : lines) {
+        out += QStringLiteral("[%1 %2 %3 %4]").arg(line.box.x0).arg(line.box.y0).arg(line.box.x1).arg(line.box.y1);
+        for (const PageSpan &span : line.spans)
+            out += QStringLiteral(" %1(%2 %3 %4 %5 s%6 b%7)")
+                       .arg(span.text)
+                       .arg(span.box.x0)
+                       .arg(span.box.y0)
+                       .arg(span.box.x1)
+                       .arg(span.box.y1)
+                       .arg(span.state)
+                       .arg(span.bold);
+        out += u'\n';
+    }
+    return out;
+}
+
+class LineCleanupTest : public ::testing::Test {
+protected:
+    void SetUp() override { conv::stopRequested = 0; }
+    void TearDown() override { conv::stopRequested = 0; }
+};
+
+TEST_F(LineCleanupTest, DropEmptySpansRemovesBlankSpansAndEmptyLines)
+{
+    QList<PageLine> lines{
+        makeLine({makeSpan(QStringLiteral("  "), {50, 100, 90, 140}), makeSpan(QStringLiteral("Word"), {100, 100, 200, 140})}),
+        makeLine(QStringLiteral(" \t "), {100, 200, 200, 240}),
+        makeLine(QStringLiteral("Next"), {100, 300, 200, 340}),
+    };
+    dropEmptySpans(lines);
+    EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("Word"), QStringLiteral("Next")}));
+    EXPECT_EQ(lines[0].box, (PixelBox{100, 100, 200, 140})); // shrunk to the word
+}
+
+struct OverprintCase {
+    const char *name;
+    QList<PageLine> lines;
+    QStringList texts;    // surviving lines
+    PixelBox firstBox;    // box of the first surviving span
+    std::uint8_t bold;    // its bold flag
+};
+
+TEST_F(LineCleanupTest, RemoveOverprintsResolvesEachKindOfOverlap)
+{
+    const SpanStyle times{"Times"};
+    const QList<OverprintCase> cases{
+        {"copy 1 px apart is one bold span",
+         {makeLine(QStringLiteral("Word"), {100, 100, 300, 150}), makeLine(QStringLiteral("Word"), {101, 100, 300, 150})},
+         {QStringLiteral("Word")}, {100, 100, 300, 150}, 1},
+        {"copy at the same place is one plain span",
+         {makeLine(QStringLiteral("Word"), {100, 100, 300, 150}), makeLine(QStringLiteral("Word"), {100, 100, 300, 150})},
+         {QStringLiteral("Word")}, {100, 100, 300, 150}, 0},
+        {"other text inside is kept",
+         {makeLine(QStringLiteral("Word"), {100, 100, 300, 150}), makeLine(QStringLiteral("x"), {150, 110, 170, 140})},
+         {QStringLiteral("Word"), QStringLiteral("x")}, {100, 100, 300, 150}, 0},
+        {"same style overlapping by 30 px merges",
+         {makeLine(QStringLiteral("Hello"), {100, 100, 300, 150}), makeLine(QStringLiteral("World"), {270, 102, 470, 150})},
+         {QStringLiteral("HellWorld")}, {100, 100, 470, 150}, 0},
+        {"other style overlapping by 30 px drops the later",
+         {makeLine(QStringLiteral("Hello"), {100, 100, 300, 150}), makeLine(QStringLiteral("World"), {270, 102, 470, 150}, times)},
+         {QStringLiteral("Hello")}, {100, 100, 300, 150}, 0},
+        {"later line starting left merges the earlier into it",
+         {makeLine(QStringLiteral("World"), {270, 100, 470, 150}), makeLine(QStringLiteral("Hello"), {100, 102, 300, 150})},
+         {QStringLiteral("HellWorld")}, {100, 102, 470, 150}, 0},
+        {"overlap of 10 px trims the earlier box",
+         {makeLine(QStringLiteral("Hello"), {100, 100, 300, 150}), makeLine(QStringLiteral("World"), {290, 100, 490, 150})},
+         {QStringLiteral("Hello"), QStringLiteral("World")}, {100, 100, 290, 150}, 0},
+        {"rows apart: the upper box stops above the lower",
+         {makeLine(QStringLiteral("Up"), {100, 100, 300, 150}), makeLine(QStringLiteral("Down"), {120, 140, 320, 190})},
+         {QStringLiteral("Up"), QStringLiteral("Down")}, {100, 100, 300, 139}, 0},
+    };
+    for (const OverprintCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<PageLine> lines = c.lines;
+        removeOverprints(lines);
+        EXPECT_EQ(lineTexts(lines), c.texts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines[0].spans[0].box, c.firstBox);
+        EXPECT_EQ(lines[0].spans[0].bold, c.bold);
+        EXPECT_EQ(lines[0].box, c.firstBox); // line box follows its spans
+        for (const PageLine &line : lines) {
+            for (const PageSpan &span : line.spans) {
+                EXPECT_NE(span.state, SpanMerged);
+                EXPECT_EQ(span.text.size(), span.charBoxes.size());
+            }
+        }
+    }
+}
+
+TEST_F(LineCleanupTest, RemoveOverprintsSkipsLinesFlaggedForDropping)
+{
+    QList<PageLine> lines{makeLine(QStringLiteral("Word"), {100, 100, 300, 150}),
+                          makeLine(QStringLiteral("Word"), {100, 100, 300, 150})};
+    lines[1].flag = 1;
+    removeOverprints(lines);
+    EXPECT_EQ(lines.size(), 2);
+}
+
+TEST_F(LineCleanupTest, MergeKeepsCharactersLeftOfTheMergedSpan)
+{
+    // "Hello" has 40 px characters from x 100; "lo!" starts where "l" does.
+    PageSpan into = makeSpan(QStringLiteral("Hello"), {100, 0, 300, 10});
+    PageSpan from = makeSpan(QStringLiteral("lo!"), {220, 0, 340, 10});
+    mergeSpanInto(into, from);
+    EXPECT_EQ(into.text, QStringLiteral("Hello!"));
+    ASSERT_EQ(into.charBoxes.size(), 6);
+    EXPECT_EQ(into.charBoxes[3].x0, 220);
+
+    PageSpan none = makeSpan(QStringLiteral("ab"), {500, 0, 520, 10});
+    mergeSpanInto(none, from); // no character left of x 220: taken whole
+    EXPECT_EQ(none.text, QStringLiteral("lo!"));
+}
+
+TEST_F(LineCleanupTest, SplitLinesByHeightAppendsThePieces)
+{
+    QList<PageLine> lines{
+        makeLine({makeSpan(QStringLiteral("small"), {100, 100, 200, 112}),
+                  makeSpan(QStringLiteral("BIG"), {210, 90, 300, 114}),
+                  makeSpan(QStringLiteral("again"), {310, 100, 400, 112})}),
+        makeLine({makeSpan(QStringLiteral("even"), {100, 200, 200, 212}),
+                  makeSpan(QStringLiteral("near"), {210, 197, 300, 215})}), // within 5 px
+    };
+    splitLinesByHeight(lines);
+    EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("small"), QStringLiteral("even|near"),
+                                             QStringLiteral("BIG"), QStringLiteral("again")}));
+    EXPECT_EQ(lines[0].box, (PixelBox{100, 100, 200, 112}));
+    EXPECT_EQ(lines[2].box, (PixelBox{210, 90, 300, 114}));
+}
+
+TEST_F(LineCleanupTest, SplitLineAtUsesOnlyIndicesInsideTheLine)
+{
+    const PageLine abc = makeLine({makeSpan(QStringLiteral("a"), {0, 0, 10, 10}),
+                                   makeSpan(QStringLiteral("b"), {20, 0, 30, 10}),
+                                   makeSpan(QStringLiteral("c"), {40, 0, 50, 10})});
+    const struct {
+        QList<int> indices;
+        QStringList texts;
+    } cases[] = {
+        {{1, 2}, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {{2}, {QStringLiteral("a|b"), QStringLiteral("c")}},
+        {{0, 1}, {QStringLiteral("a|b|c")}},            // stops at the first index below 1
+        {{1, 3}, {QStringLiteral("a"), QStringLiteral("b|c")}}, // 3 is past the end
+        {{2, 1}, {QStringLiteral("a|b"), QStringLiteral("c")}}, // not ascending
+        {{}, {QStringLiteral("a|b|c")}},
+    };
+    for (const auto &c : cases) {
+        QList<PageLine> lines{abc};
+        splitLineAt(lines, 0, c.indices);
+        EXPECT_EQ(lineTexts(lines), c.texts);
+    }
+}
+
+TEST_F(LineCleanupTest, SmallOverlapMeetsInTheMiddle)
+{
+    QList<PageLine> lines{makeLine(QStringLiteral("upper"), {100, 100, 500, 140}),
+                          makeLine(QStringLiteral("lower"), {120, 134, 520, 174})};
+    separateOverlappingLines(lines);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].box.y1, 137);
+    EXPECT_EQ(lines[1].box.y0, 137);
+
+    // The same with the lower line first in the list.
+    QList<PageLine> swapped{lines[1], lines[0]};
+    swapped[0].box.y0 = 134;
+    swapped[1].box.y1 = 140;
+    separateOverlappingLines(swapped);
+    EXPECT_EQ(swapped[1].box.y1, 137);
+    EXPECT_EQ(swapped[0].box.y0, 137);
+}
+
+TEST_F(LineCleanupTest, LargeOverlapSplitsWhereSpansInterleave)
+{
+    QList<PageLine> lines{
+        makeLine({makeSpan(QStringLiteral("A"), {100, 100, 300, 140}), makeSpan(QStringLiteral("B"), {400, 100, 600, 140})}),
+        makeLine({makeSpan(QStringLiteral("C"), {150, 130, 350, 170}), makeSpan(QStringLiteral("D"), {450, 130, 650, 170})}),
+    };
+    separateOverlappingLines(lines);
+    EXPECT_EQ(lineTexts(lines),
+              (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("D")}));
+    EXPECT_EQ(lines[0].box, (PixelBox{100, 100, 300, 140}));
+    EXPECT_EQ(lines[3].box, (PixelBox{450, 130, 650, 170}));
+}
+
+TEST_F(LineCleanupTest, ContainedOrSeparateLinesAreLeftAlone)
+{
+    const QList<PageLine> cases[] = {
+        {makeLine(QStringLiteral("inner"), {120, 110, 200, 130}), makeLine(QStringLiteral("outer"), {100, 100, 500, 140})},
+        {makeLine(QStringLiteral("one"), {100, 100, 500, 140}), makeLine(QStringLiteral("two"), {100, 140, 500, 180})},
+        {makeLine(QStringLiteral("left"), {100, 100, 300, 140}), makeLine(QStringLiteral("right"), {300, 110, 500, 150})},
+    };
+    for (const QList<PageLine> &input : cases) {
+        QList<PageLine> lines = input;
+        separateOverlappingLines(lines);
+        EXPECT_EQ(describe(lines), describe(input));
+    }
+}
+
+TEST_F(LineCleanupTest, FitLinesToCellsSnapsAndSplits)
+{
+    const TableCell cell = makeCell(300, 100, 900, 400);
+    const struct {
+        const char *name;
+        PageLine line;
+        QList<PixelBox> boxes; // of the resulting lines
+    } cases[] = {
+        {"entering the left by 4 px is cut back", makeLine(QStringLiteral("a"), {100, 200, 304, 240}),
+         {{100, 200, 300, 240}}},
+        {"entering the right by 4 px is cut back", makeLine(QStringLiteral("a"), {896, 200, 1200, 240}),
+         {{900, 200, 1200, 240}}},
+        {"reaching 8 px above the top is pulled in", makeLine(QStringLiteral("a"), {400, 92, 800, 140}),
+         {{400, 100, 800, 140}}},
+        {"sticking out 3 px left is pulled in", makeLine(QStringLiteral("a"), {297, 200, 800, 240}),
+         {{300, 200, 800, 240}}},
+        {"inside stays", makeLine(QStringLiteral("a"), {400, 200, 800, 240}), {{400, 200, 800, 240}}},
+        {"crossing the left border is split between spans",
+         makeLine({makeSpan(QStringLiteral("Name"), {100, 200, 250, 240}), makeSpan(QStringLiteral("Value"), {320, 200, 500, 240})}),
+         {{100, 200, 250, 240}, {320, 200, 500, 240}}},
+        {"crossing a border inside one span stays whole", makeLine(QStringLiteral("long"), {100, 200, 500, 240}),
+         {{100, 200, 500, 240}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<PageLine> lines{c.line};
+        fitLinesToCells(lines, {cell});
+        ASSERT_EQ(lines.size(), c.boxes.size());
+        for (int i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].box, c.boxes[i]);
+    }
+}
+
+TEST_F(LineCleanupTest, FitSpansToCellsCutsAtTheBorderCharacter)
+{
+    // Ten 30 px characters; the one on the border is dropped.
+    const TableCell cell = makeCell(300, 100, 900, 400);
+    const struct {
+        const char *name;
+        PageLine line;
+        QStringList texts;
+        QList<PixelBox> spanBoxes; // first span of each line
+    } cases[] = {
+        {"crossing the left border", makeLine(QStringLiteral("ABCDEFGHIJ"), {200, 200, 500, 240}),
+         {QStringLiteral("ABC"), QStringLiteral("EFGHIJ")}, {{200, 200, 290, 240}, {320, 200, 500, 240}}},
+        {"crossing the right border", makeLine(QStringLiteral("ABCDEFGHIJ"), {800, 200, 1100, 240}),
+         {QStringLiteral("ABC"), QStringLiteral("EFGHIJ")}, {{800, 200, 890, 240}, {920, 200, 1100, 240}}},
+        {"spans around the cut follow their piece",
+         makeLine({makeSpan(QStringLiteral("Key"), {0, 200, 100, 240}), makeSpan(QStringLiteral("ABCDEFGHIJ"), {200, 200, 500, 240}),
+                   makeSpan(QStringLiteral("Tail"), {600, 200, 700, 240})}),
+         {QStringLiteral("Key|ABC"), QStringLiteral("EFGHIJ|Tail")}, {{0, 200, 100, 240}, {320, 200, 500, 240}}},
+        {"a one-character span on the border vanishes",
+         makeLine({makeSpan(QStringLiteral("X"), {290, 200, 320, 240}), makeSpan(QStringLiteral("Tail"), {600, 200, 700, 240})}),
+         {QStringLiteral("Tail")}, {{600, 200, 700, 240}}},
+        {"entering by 4 px is cut back",
+         makeLine({makeSpan(QStringLiteral("Far"), {0, 200, 100, 240}), makeSpan(QStringLiteral("Edge"), {150, 200, 304, 240})}),
+         {QStringLiteral("Far|Edge")}, {{0, 200, 100, 240}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<PageLine> lines{c.line};
+        fitSpansToCells(lines, {cell});
+        EXPECT_EQ(lineTexts(lines), c.texts);
+        ASSERT_EQ(lines.size(), c.spanBoxes.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].spans[0].box, c.spanBoxes[i]);
+            for (const PageSpan &span : lines[i].spans)
+                EXPECT_EQ(span.text.size(), span.charBoxes.size());
+        }
+    }
+    QList<PageLine> snapped{cases[4].line};
+    fitSpansToCells(snapped, {cell});
+    EXPECT_EQ(snapped[0].spans[1].box.x1, 300);
+}
+
+TEST_F(LineCleanupTest, TranslateMovesEveryBox)
+{
+    QList<PageLine> lines{makeLine(QStringLiteral("ab"), {100, 200, 120, 220})};
+    translateLines(lines, -100, -200);
+    EXPECT_EQ(lines[0].box, (PixelBox{0, 0, 20, 20}));
+    EXPECT_EQ(lines[0].spans[0].box, (PixelBox{0, 0, 20, 20}));
+    EXPECT_EQ(lines[0].spans[0].charBoxes[1], (PixelBox{10, 0, 20, 20}));
+
+    QList<TableCell> cells{makeCell(300, 100, 900, 400)};
+    translateCells(cells, -300, -100);
+    EXPECT_EQ(cells[0].left, 0);
+    EXPECT_EQ(cells[0].top, 0);
+    EXPECT_EQ(cells[0].right, 600);
+    EXPECT_EQ(cells[0].bottom, 300);
+}
+
+// Every operation returns at its first check when a stop is requested and
+// leaves the list intact (AddressSanitizer checks the ownership).
+TEST_F(LineCleanupTest, StopRequestLeavesListsIntact)
+{
+    const QList<PageLine> input{
+        makeLine({makeSpan(QStringLiteral(" "), {0, 0, 10, 10}), makeSpan(QStringLiteral("Word"), {100, 100, 300, 150})}),
+        makeLine(QStringLiteral("Word"), {101, 100, 300, 150}),
+        makeLine({makeSpan(QStringLiteral("A"), {100, 100, 300, 140}), makeSpan(QStringLiteral("B"), {400, 80, 600, 160})}),
+        makeLine(QStringLiteral("ABCDEFGHIJ"), {200, 130, 500, 170}),
+    };
+    const QList<TableCell> cells{makeCell(300, 100, 900, 400)};
+    const struct {
+        const char *name;
+        void (*run)(QList<PageLine> &, const QList<TableCell> &);
+    } operations[] = {
+        {"dropEmptySpans", [](QList<PageLine> &l, const QList<TableCell> &) { dropEmptySpans(l); }},
+        {"removeOverprints", [](QList<PageLine> &l, const QList<TableCell> &) { removeOverprints(l); }},
+        {"splitLinesByHeight", [](QList<PageLine> &l, const QList<TableCell> &) { splitLinesByHeight(l); }},
+        {"separateOverlappingLines", [](QList<PageLine> &l, const QList<TableCell> &) { separateOverlappingLines(l); }},
+        {"fitLinesToCells", [](QList<PageLine> &l, const QList<TableCell> &c) { fitLinesToCells(l, c); }},
+        {"fitSpansToCells", [](QList<PageLine> &l, const QList<TableCell> &c) { fitSpansToCells(l, c); }},
+        {"translateLines", [](QList<PageLine> &l, const QList<TableCell> &) { translateLines(l, 5, 5); }},
+    };
+    for (const auto &op : operations) {
+        SCOPED_TRACE(op.name);
+        QList<PageLine> lines = input;
+        conv::stopRequested = 1;
+        op.run(lines, cells);
+        conv::stopRequested = 0;
+        EXPECT_EQ(describe(lines), describe(input));
+        // The same list can still be cleaned afterwards.
+        op.run(lines, cells);
+    }
+}
+
+} // namespace
