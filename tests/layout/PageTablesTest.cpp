@@ -77,8 +77,9 @@ TEST(PageTables, RuledGridIsFoundThroughTheExtraction)
             EXPECT_EQ(node.disposition, pagelist::TableRule);
             ++rules;
         }
-        if (node.kind == pagelist::NodeKind::FillPath)
+        if (node.kind == pagelist::NodeKind::FillPath) {
             EXPECT_NE(node.disposition, pagelist::TableRule);
+        }
     }
     EXPECT_EQ(rules, 6);
     EXPECT_EQ(model.lines.size(), 4) << "one line per cell word";
