@@ -48,6 +48,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <utility>
 
 namespace layout {
 namespace {
@@ -642,8 +644,10 @@ bool layOutCells(GridWork &work)
 bool reconcileBlocksWithCells(GridWork &work)
 {
     if (work.items.isEmpty()) {
+        // The region's only block holds no text; the cells of a table
+        // without text still get their places, or the table would vanish.
         work.blocks.clear();
-        return true;
+        return layOutCells(work);
     }
     return reduceBlocks(work) && layOutCells(work);
 }

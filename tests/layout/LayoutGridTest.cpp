@@ -164,6 +164,31 @@ const GridCase kCases[] = {
      "50 100 50", "50 100 50",
      {"0,0 +2+0 line-1 k-1 t-1 0000", "0,1 +0+1 line-1 k-1 t-1 0000", "1,1 +0+0 line0 k1 t0 1111",
       "2,1 +0+1 line-1 k-1 t-1 0000"}},
+    // A cell holding another: its own line is cut around the inner cell,
+    // which lays out its line itself.
+    {"CellInsideCell",
+     {0, 0, 300, 200},
+     {{10, 10, 290, 30}, {110, 60, 190, 80}},
+     {{0, 0, 300, 200}, {100, 50, 200, 150}},
+     "100 100 100",
+     "50 100 50",
+     {"0,0 +2+0 line0 k1 t0 1110", "0,1 +0+0 line-1 k-1 t0 1000", "1,1 +0+0 line1 k1 t1 1111",
+      "2,1 +0+0 line-1 k-1 t0 0010", "0,2 +2+0 line-1 k-1 t0 1011"}},
+    // Pieces around the first inner cell that still hold the second are cut
+    // around it as well, so no grid position is shown twice.
+    {"TwoCellsInsideCell",
+     {0, 0, 300, 200},
+     {{10, 10, 290, 30}},
+     {{0, 0, 300, 200}, {50, 50, 100, 150}, {200, 50, 250, 150}},
+     "50 50 100 50 50",
+     "50 100 50",
+     {"0,0 +4+0 line0 k1 t0 1110", "0,1 +0+0 line-1 k-1 t0 1000", "1,1 +0+0 line-1 k-1 t1 1111",
+      "2,1 +0+0 line-1 k-1 t0 0000", "3,1 +0+0 line-1 k-1 t2 1111", "4,1 +0+0 line-1 k-1 t0 0010",
+      "0,2 +4+0 line-1 k-1 t0 1011"}},
+    // A table without text keeps its cells.
+    {"CellWithoutText", {0, 0, 200, 200}, {}, {{50, 50, 150, 150}}, "50 100 50", "50 100 50",
+     {"0,0 +2+0 line-1 k-1 t-1 0000", "0,1 +0+1 line-1 k-1 t-1 0000", "1,1 +0+0 line-1 k-1 t0 1111",
+      "2,1 +0+1 line-1 k-1 t-1 0000"}},
     // The heading, two columns and a table of two cells of the comment at
     // the top of LayoutGrid.cpp.
     {"TwoColumnPageWithHeadingAndTable",
@@ -311,7 +336,7 @@ TEST(LayoutGridProperties, RandomLinesAreEachShownOnceInDistinctPositions)
 }
 
 // A ruled table of rows x columns cells with lines inside some cells and
-// lines around the table.
+// lines around the table; every other round also passes the table's own box.
 TEST(LayoutGridProperties, RandomTablesWithTextKeepEveryLineOnce)
 {
     QRandomGenerator random(42);
@@ -344,6 +369,8 @@ TEST(LayoutGridProperties, RandomTablesWithTextKeepEveryLineOnce)
         QList<::TableCell> cells;
         for (const Box &c : cellBoxes)
             cells << cell(c);
+        if (round % 2 == 1)
+            cells << cell(table); // the whole table's record, holding every cell
         checkProperties(region, lines, cells, "round " + std::to_string(round));
         if (HasFatalFailure() || HasFailure())
             return;
