@@ -282,9 +282,9 @@ QList<Rect> piecesBetween(const Rect &r, const QList<int> &horizontalCuts, const
 // Cuts R at the first rule that finds a clean cut: a known row boundary
 // between the item tops, a known column boundary between the item lefts,
 // then every clean item top, then every clean item left.
-QList<Rect> splitRegion(const Rect &r, const QList<Rect> &items, const Coords &xs, const Coords &ys)
+// inside holds the items lying inside R.
+QList<Rect> splitRegion(const Rect &r, const QList<Rect> &inside, const Coords &xs, const Coords &ys)
 {
-    const QList<Rect> inside = boxesInside(items, r);
     if (inside.isEmpty())
         return {r};
     QList<int> topValues, leftValues;
@@ -312,25 +312,35 @@ QList<Rect> splitRegion(const Rect &r, const QList<Rect> &items, const Coords &x
     return {r};
 }
 
+// A rectangle waiting on the cut's stack with the items lying inside it (a
+// piece's items are found among its parent's, not among all items).
+struct PendingRegion {
+    Rect r;
+    QList<Rect> items;
+};
+
 // Appends the blocks of the region to blocks; false on a stop request.
 bool xyCut(const Rect &region, const QList<Rect> &items, CutOrder order, Coords &xs, Coords &ys,
            QList<Rect> &blocks)
 {
-    QList<Rect> stack{region};
+    QList<PendingRegion> stack{{region, boxesInside(items, region)}};
     while (!stack.isEmpty()) {
         if (conv::stopIsRequested())
             return false;
-        const Rect r = stack.takeLast();
-        const QList<Rect> pieces = splitRegion(r, items, xs, ys);
+        const PendingRegion pending = stack.takeLast();
+        const QList<Rect> pieces = splitRegion(pending.r, pending.items, xs, ys);
         if (pieces.size() > 1) {
+            QList<PendingRegion> split;
+            for (const Rect &piece : pieces)
+                split.append({piece, boxesInside(pending.items, piece)});
             if (order == CutOrder::Forward)
-                std::copy(pieces.rbegin(), pieces.rend(), std::back_inserter(stack));
+                std::copy(split.rbegin(), split.rend(), std::back_inserter(stack));
             else
-                stack += pieces;
+                stack += split;
             continue;
         }
         const Rect piece = pieces.first();
-        const QList<Rect> inside = boxesInside(items, piece);
+        const QList<Rect> &inside = pending.items; // the piece is the whole rectangle
         if (inside.size() <= 1) {
             blocks.append(piece);
             addCoord(xs, piece.x0);
