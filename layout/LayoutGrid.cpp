@@ -1,0 +1,872 @@
+// Layout grid of one region: XY cut of the text lines into blocks, blocks
+// made to respect the table cells, grid boundaries from every block and cell
+// edge, one grid cell per block and empty grid cells for the gaps.
+//
+// Example: a region 0..600 x 0..400 holding a heading across two columns of
+// text and, below them, a table of two cells (xs and ys are the grid
+// boundaries, kept sorted):
+//
+//     0                    300                   600
+//   0 +-------------------------------------------+
+//     |   HEADING (40,20)-(560,60)                 |
+// 100 +---------------------+---------------------+   ys from the cuts
+//     | left (40,100)-(280,130) | right (320,100)-(560,130)
+// 150 +---------------------+---------------------+
+//     | left (40,150)-(280,180) | right (320,150)-(560,180)
+// 250 +-----------+---------+---------+-----------+   ys from the cells
+//     |   (gap)   | cell a  | cell b  |   (gap)   |   cells 100..300, 300..500
+// 350 +-----------+---------+---------+-----------+
+//     |                  (gap)                     |
+// 400 +-------------------------------------------+
+//
+//  1. Items: the six lines. Cells: a (250,100,350,300) and b (250,300,350,500),
+//     whose edges seed xs = {100, 300, 500} and ys = {250, 350}.
+//  2. XY cut of the region: no value of ys lies between the smallest and the
+//     largest item top, nor of xs between the lefts, so every clean item top
+//     becomes a horizontal cut: y = 100 and y = 150 (the heading's bottom is
+//     above both, so the first cut is horizontal). The heading's piece
+//     (0,0)-(600,100) is a block. The piece (0,100)-(600,150) is then cut
+//     vertically at x = 300, the value of xs between its two lefts, and so
+//     is the piece below it: four blocks, one per line.
+//  3. The last row's piece reaches down to the region's bottom, so the
+//     blocks that cross the cells are reduced around them (cut lines through
+//     the cells' corners): the bottom blocks end at y = 250.
+//  4. Each cell is cut on its own (no items: the cell is the block) and its
+//     block carries the cell's index with four shared edges.
+//  5. Grid: xs = {0, 100, 300, 500, 600}, ys = {0, 100, 150, 250, 350, 400};
+//     the heading spans all four columns, each column line spans two; the
+//     free positions left and right of the table run down to the region's
+//     bottom (a 1 x 2 empty grid cell on each side) and the strip below the
+//     table becomes one empty grid cell of 2 x 1.
+//
+// Coordinates are integer output pixels, boxes x0, y0, x1, y1; "inside" and
+// "contains" count equal edges.
+
+#include "LayoutGrid.h"
+
+#include "ConvProgress.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <utility>
+
+namespace layout {
+namespace {
+
+using Rect = PixelBox;
+using Coords = QList<int>; // distinct values, ascending
+
+int width(const Rect &r) { return r.x1 - r.x0; }
+int height(const Rect &r) { return r.y1 - r.y0; }
+bool hasArea(const Rect &r) { return width(r) > 0 && height(r) > 0; }
+
+bool contains(const Rect &outer, const Rect &inner)
+{
+    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+
+Rect intersection(const Rect &a, const Rect &b)
+{
+    return Rect{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+bool overlapsWithArea(const Rect &a, const Rect &b) { return hasArea(intersection(a, b)); }
+
+// Overlap with non-zero area where neither contains the other.
+bool overlapsPartly(const Rect &a, const Rect &b)
+{
+    return overlapsWithArea(a, b) && !contains(a, b) && !contains(b, a);
+}
+
+Rect normalised(const PixelBox &box)
+{
+    return Rect{std::min(box.x0, box.x1), std::min(box.y0, box.y1), std::max(box.x0, box.x1),
+                std::max(box.y0, box.y1)};
+}
+
+Rect cellBox(const ::TableCell &cell)
+{
+    return Rect{std::min(cell.left, cell.right), std::min(cell.top, cell.bottom), std::max(cell.left, cell.right),
+                std::max(cell.top, cell.bottom)};
+}
+
+void addCoord(Coords &coords, int value)
+{
+    const auto at = std::lower_bound(coords.begin(), coords.end(), value);
+    if (at == coords.end() || *at != value)
+        coords.insert(at, value);
+}
+
+void addEdges(Coords &xs, Coords &ys, const Rect &r)
+{
+    addCoord(xs, r.x0);
+    addCoord(xs, r.x1);
+    addCoord(ys, r.y0);
+    addCoord(ys, r.y1);
+}
+
+QList<Rect> boxesInside(const QList<Rect> &boxes, const Rect &area)
+{
+    QList<Rect> inside;
+    for (const Rect &box : boxes)
+        if (contains(area, box))
+            inside.append(box);
+    return inside;
+}
+
+struct Item {
+    Rect box;
+    int line = -1; // index in the caller's list
+};
+
+struct Cell {
+    Rect box;
+    int index = -1; // index in the caller's list
+};
+
+// The working data of one call.
+struct GridWork {
+    Rect region;
+    QList<Item> items;
+    QList<Cell> cells;
+    Coords xs;
+    Coords ys;
+    QList<Rect> blocks;
+
+    QList<Rect> itemBoxes() const
+    {
+        QList<Rect> boxes;
+        boxes.reserve(items.size());
+        for (const Item &item : items)
+            boxes.append(item.box);
+        return boxes;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Step 1: items and cells.
+
+bool fitsAsItem(const Rect &line, const QList<Item> &items)
+{
+    // A taken item that contains the line, lies in it or overlaps it partly
+    // all share area with it: the line must share none.
+    for (const Item &item : items)
+        if (overlapsWithArea(item.box, line))
+            return false;
+    return true;
+}
+
+bool fitsAsCell(const Rect &box, const QList<Item> &items, const QList<Cell> &cells)
+{
+    for (const Item &item : items)
+        if (contains(item.box, box) || overlapsPartly(item.box, box))
+            return false;
+    for (const Cell &cell : cells)
+        // A second cell with the same box would leave its lines in no block:
+        // the nested-cell layout finds nothing outside the inner copy.
+        if (cell.box == box || overlapsPartly(cell.box, box))
+            return false;
+    return true;
+}
+
+void selectItems(GridWork &work, const QList<PageLine> *lines)
+{
+    if (!lines)
+        return;
+    for (int i = 0; i < lines->size(); ++i) {
+        const Rect box = normalised(lines->at(i).box);
+        if (contains(work.region, box) && hasArea(box) && fitsAsItem(box, work.items))
+            work.items.append(Item{box, i});
+    }
+}
+
+void selectCells(GridWork &work, const QList<::TableCell> *cells)
+{
+    if (!cells)
+        return;
+    for (int i = 0; i < cells->size(); ++i) {
+        const Rect box = cellBox(cells->at(i));
+        if (contains(work.region, box) && hasArea(box) && fitsAsCell(box, work.items, work.cells))
+            work.cells.append(Cell{box, i});
+    }
+}
+
+// Step 2.
+void addCellCoordinates(GridWork &work)
+{
+    for (const Cell &cell : work.cells)
+        addEdges(work.xs, work.ys, cell.box);
+}
+
+// ---------------------------------------------------------------------------
+// Step 3: the XY cut.
+
+enum class CutOrder { Forward, Backward };
+
+// The union of the open intervals (start, end) of some boxes along one axis:
+// a cut at v is clean when v lies strictly inside none of them.
+class BlockedSpans {
+public:
+    BlockedSpans(const QList<Rect> &boxes, bool vertical)
+    {
+        QList<QPair<int, int>> spans;
+        spans.reserve(boxes.size());
+        for (const Rect &b : boxes)
+            spans.append(vertical ? qMakePair(b.y0, b.y1) : qMakePair(b.x0, b.x1));
+        std::sort(spans.begin(), spans.end());
+        for (const auto &span : spans) {
+            // Open intervals that merely touch leave their common end clean.
+            if (!m_spans.isEmpty() && span.first < m_spans.last().second)
+                m_spans.last().second = std::max(m_spans.last().second, span.second);
+            else
+                m_spans.append(span);
+        }
+    }
+
+    bool isClean(int v) const
+    {
+        // The last span starting before v is the only one that can hold it.
+        auto after = std::upper_bound(m_spans.begin(), m_spans.end(), v,
+                                      [](int value, const QPair<int, int> &s) { return value <= s.first; });
+        if (after == m_spans.begin())
+            return true;
+        return v >= std::prev(after)->second;
+    }
+
+private:
+    QList<QPair<int, int>> m_spans;
+};
+
+Coords distinctSorted(QList<int> values)
+{
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+// The first value of coords in (low, high] that is a clean cut; none: INT_MIN.
+int firstCleanCoordinate(const Coords &coords, int low, int high, const BlockedSpans &blocked)
+{
+    for (auto it = std::upper_bound(coords.begin(), coords.end(), low); it != coords.end() && *it <= high; ++it)
+        if (blocked.isClean(*it))
+            return *it;
+    return INT_MIN;
+}
+
+// Every value but the first that is a clean cut.
+QList<int> cleanCutsBeyondFirst(const Coords &values, const BlockedSpans &blocked)
+{
+    QList<int> cuts;
+    for (int i = 1; i < values.size(); ++i)
+        if (blocked.isClean(values[i]))
+            cuts.append(values[i]);
+    return cuts;
+}
+
+QList<Rect> piecesBetween(const Rect &r, const QList<int> &horizontalCuts, const QList<int> &verticalCuts)
+{
+    QList<int> rows{r.y0};
+    rows += horizontalCuts;
+    rows.append(r.y1);
+    QList<int> columns{r.x0};
+    columns += verticalCuts;
+    columns.append(r.x1);
+    QList<Rect> pieces;
+    for (int i = 0; i + 1 < rows.size(); ++i)
+        for (int j = 0; j + 1 < columns.size(); ++j)
+            pieces.append(Rect{columns[j], rows[i], columns[j + 1], rows[i + 1]});
+    return pieces;
+}
+
+// Cuts R at the first rule that finds a clean cut: a known row boundary
+// between the item tops, a known column boundary between the item lefts,
+// then every clean item top, then every clean item left.
+// inside holds the items lying inside R.
+QList<Rect> splitRegion(const Rect &r, const QList<Rect> &inside, const Coords &xs, const Coords &ys)
+{
+    if (inside.isEmpty())
+        return {r};
+    QList<int> topValues, leftValues;
+    for (const Rect &item : inside) {
+        topValues.append(item.y0);
+        leftValues.append(item.x0);
+    }
+    const Coords tops = distinctSorted(topValues);
+    const Coords lefts = distinctSorted(leftValues);
+    const BlockedSpans rowsBlocked(inside, true);
+    const BlockedSpans columnsBlocked(inside, false);
+
+    const int y = firstCleanCoordinate(ys, tops.first(), tops.last(), rowsBlocked);
+    if (y != INT_MIN)
+        return piecesBetween(r, {y}, {});
+    const int x = firstCleanCoordinate(xs, lefts.first(), lefts.last(), columnsBlocked);
+    if (x != INT_MIN)
+        return piecesBetween(r, {}, {x});
+    const QList<int> horizontal = cleanCutsBeyondFirst(tops, rowsBlocked);
+    if (!horizontal.isEmpty())
+        return piecesBetween(r, horizontal, {});
+    const QList<int> vertical = cleanCutsBeyondFirst(lefts, columnsBlocked);
+    if (!vertical.isEmpty())
+        return piecesBetween(r, {}, vertical);
+    return {r};
+}
+
+// A rectangle waiting on the cut's stack with the items lying inside it (a
+// piece's items are found among its parent's, not among all items).
+struct PendingRegion {
+    Rect r;
+    QList<Rect> items;
+};
+
+// Appends the blocks of the region to blocks; false on a stop request.
+bool xyCut(const Rect &region, const QList<Rect> &items, CutOrder order, Coords &xs, Coords &ys,
+           QList<Rect> &blocks)
+{
+    QList<PendingRegion> stack{{region, boxesInside(items, region)}};
+    while (!stack.isEmpty()) {
+        if (conv::stopIsRequested())
+            return false;
+        const PendingRegion pending = stack.takeLast();
+        const QList<Rect> pieces = splitRegion(pending.r, pending.items, xs, ys);
+        if (pieces.size() > 1) {
+            QList<PendingRegion> split;
+            for (const Rect &piece : pieces)
+                split.append({piece, boxesInside(pending.items, piece)});
+            if (order == CutOrder::Forward)
+                std::copy(split.rbegin(), split.rend(), std::back_inserter(stack));
+            else
+                stack += split;
+            continue;
+        }
+        const Rect piece = pieces.first();
+        const QList<Rect> &inside = pending.items; // the piece is the whole rectangle
+        if (inside.size() <= 1) {
+            blocks.append(piece);
+            addCoord(xs, piece.x0);
+            addCoord(ys, piece.y0);
+            continue;
+        }
+        // Items that no clean cut separates: each is a block of its own.
+        for (const Rect &item : inside) {
+            blocks.append(item);
+            addEdges(xs, ys, item);
+        }
+    }
+    return true;
+}
+
+// Trial runs in both orders on copies of the boundaries: the order giving
+// fewer rows (then fewer columns) wins, ties going backward.
+bool chooseCutOrder(const Rect &region, const QList<Rect> &items, const Coords &xs, const Coords &ys,
+                    CutOrder &order)
+{
+    Coords forwardXs = xs, forwardYs = ys, backwardXs = xs, backwardYs = ys;
+    QList<Rect> unused;
+    if (!xyCut(region, items, CutOrder::Forward, forwardXs, forwardYs, unused)
+        || !xyCut(region, items, CutOrder::Backward, backwardXs, backwardYs, unused))
+        return false;
+    const bool forward = forwardYs.size() < backwardYs.size()
+                         || (forwardYs.size() == backwardYs.size() && forwardXs.size() < backwardXs.size());
+    order = forward ? CutOrder::Forward : CutOrder::Backward;
+    return true;
+}
+
+bool cutInChosenOrder(const Rect &region, const QList<Rect> &items, Coords &xs, Coords &ys, QList<Rect> &blocks)
+{
+    CutOrder order = CutOrder::Forward;
+    return chooseCutOrder(region, items, xs, ys, order) && xyCut(region, items, order, xs, ys, blocks);
+}
+
+// Step 4.
+void addRegionEdges(GridWork &work) { addEdges(work.xs, work.ys, work.region); }
+
+// ---------------------------------------------------------------------------
+// Step 5: blocks and table cells.
+
+bool strictlyBetween(int v, int low, int high) { return low < v && v < high; }
+
+// One of B's edges runs through the inside of C.
+bool cellCutByBlock(const Rect &b, const Rect &c)
+{
+    const bool verticalEdgeInside = strictlyBetween(b.x0, c.x0, c.x1) || strictlyBetween(b.x1, c.x0, c.x1);
+    const bool horizontalEdgeInside = strictlyBetween(b.y0, c.y0, c.y1) || strictlyBetween(b.y1, c.y0, c.y1);
+    const bool verticalExtentWithin = b.y0 <= c.y0 && c.y1 <= b.y1;
+    const bool horizontalExtentWithin = b.x0 <= c.x0 && c.x1 <= b.x1;
+    return (verticalEdgeInside && (horizontalEdgeInside || verticalExtentWithin))
+           || (horizontalEdgeInside && horizontalExtentWithin);
+}
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point &o) const { return x == o.x && y == o.y; }
+    bool operator!=(const Point &o) const { return !(*this == o); }
+};
+
+// Top-left, top-right, bottom-left, bottom-right.
+QList<Point> corners(const Rect &r) { return {{r.x0, r.y0}, {r.x1, r.y0}, {r.x0, r.y1}, {r.x1, r.y1}}; }
+
+bool insideOrOn(const Point &p, const Rect &r) { return p.x >= r.x0 && p.x <= r.x1 && p.y >= r.y0 && p.y <= r.y1; }
+bool onEdge(const Point &p, const Rect &r) { return p.x == r.x0 || p.x == r.x1 || p.y == r.y0 || p.y == r.y1; }
+bool onBorder(const Point &p, const Rect &r) { return insideOrOn(p, r) && onEdge(p, r); }
+bool strictlyInside(const Point &p, const Rect &r) { return insideOrOn(p, r) && !onEdge(p, r); }
+
+// The first candidate that contains the item (and, when asked, not D).
+bool firstFitting(const QList<Rect> &candidates, const Rect &item, const Rect *avoid, Rect &out)
+{
+    for (const Rect &c : candidates)
+        if (contains(c, item) && !(avoid && contains(c, *avoid))) {
+            out = c;
+            return true;
+        }
+    return false;
+}
+
+// The reference points of the cut-line candidates, taken from D's corners.
+void cutLinePoints(const Rect &w, const Rect &d, Point &p, Point &q)
+{
+    const QList<Point> dc = corners(d);
+    QList<Point> strict;
+    for (const Point &c : dc)
+        if (strictlyInside(c, w))
+            strict.append(c);
+    if (strict.size() >= 2) {
+        p = strict[0];
+        q = strict[1];
+        return;
+    }
+    if (strict.size() == 1) {
+        p = q = strict[0];
+        for (const Point &c : {dc[0], dc[1]})
+            if (c != p && (c.x == p.x || c.y == p.y)) {
+                q = c;
+                break;
+            }
+        return;
+    }
+    const QList<Point> wc = corners(w);
+    QList<Point> free;
+    for (const Point &c : dc)
+        if (!wc.contains(c))
+            free.append(c);
+    p = free.value(0, dc[0]);
+    q = free.value(1, p);
+}
+
+// W shrunk so that it keeps the item I and no longer overlaps the cell C.
+Rect reduceBlockAroundCell(const Rect &item, const Rect &w, const Rect &cell)
+{
+    if (!overlapsWithArea(w, cell))
+        return w;
+    const Rect d = intersection(w, cell);
+    const QList<Point> dc = corners(d);
+    Rect reduced;
+
+    // A stripe of the cell across W's whole width or height.
+    if (std::all_of(dc.begin(), dc.end(), [&](const Point &c) { return onBorder(c, w); })
+        && firstFitting({Rect{d.x0, d.y1, w.x1, w.y1}, Rect{w.x0, w.y0, d.x0, d.y1}, Rect{d.x1, d.y0, w.x1, w.y1}},
+                        item, &d, reduced))
+        return reduced;
+
+    // The cell's part lies wholly inside W: keep one side of it.
+    if (std::all_of(dc.begin(), dc.end(), [&](const Point &c) { return strictlyInside(c, w); })
+        && firstFitting({Rect{w.x0, w.y0, d.x0, w.y1}, Rect{w.x0, w.y0, w.x1, d.y0}, Rect{d.x1, w.y0, w.x1, w.y1},
+                         Rect{w.x0, d.y1, w.x1, w.y1}},
+                        item, nullptr, reduced))
+        return reduced;
+
+    // Cut lines through two of D's corners.
+    Point p, q;
+    cutLinePoints(w, d, p, q);
+    const auto above = [&](int y) { return Rect{w.x0, w.y0, w.x1, y}; };
+    const auto below = [&](int y) { return Rect{w.x0, y, w.x1, w.y1}; };
+    const auto leftOf = [&](int x) { return Rect{w.x0, w.y0, x, w.y1}; };
+    const auto rightOf = [&](int x) { return Rect{x, w.y0, w.x1, w.y1}; };
+    const QList<Rect> candidates =
+        p.y == q.y ? QList<Rect>{above(p.y), below(p.y), leftOf(p.x), rightOf(p.x), leftOf(q.x), rightOf(q.x)}
+                   : QList<Rect>{leftOf(p.x), rightOf(p.x), above(p.y), below(p.y), above(q.y), below(q.y)};
+    if (firstFitting(candidates, item, &d, reduced))
+        return reduced;
+    return w; // not reached while the item shares no area with the cell
+}
+
+// Step 5.1: each block is dropped when a cell holds its item, or shrunk
+// around the cells it crosses or holds.
+bool reduceBlocks(GridWork &work)
+{
+    QList<Rect> kept;
+    for (const Rect &block : std::as_const(work.blocks)) {
+        if (conv::stopIsRequested())
+            return false;
+        QList<Rect> touched;
+        for (const Cell &cell : std::as_const(work.cells))
+            if (cellCutByBlock(block, cell.box))
+                touched.append(cell.box);
+        for (const Cell &cell : std::as_const(work.cells))
+            if (contains(block, cell.box))
+                touched.append(cell.box);
+        const auto item = std::find_if(work.items.cbegin(), work.items.cend(),
+                                       [&](const Item &i) { return contains(block, i.box); });
+        if (touched.isEmpty() || item == work.items.cend()) {
+            kept.append(block);
+            continue;
+        }
+        Rect w = block;
+        bool dropped = false;
+        for (const Rect &cell : std::as_const(touched)) {
+            if (contains(intersection(block, cell), item->box)) {
+                dropped = true; // the cell lays the item out
+                break;
+            }
+            if (hasArea(item->box))
+                w = reduceBlockAroundCell(item->box, w, cell);
+        }
+        if (!dropped)
+            kept.append(w);
+    }
+    work.blocks = kept;
+    for (const Rect &block : std::as_const(work.blocks))
+        addEdges(work.xs, work.ys, block);
+    return true;
+}
+
+// The parts of the block above, left of, right of and below the cell.
+QList<Rect> piecesAround(const Rect &block, const Rect &cell)
+{
+    const QList<Rect> parts{Rect{block.x0, block.y0, block.x1, cell.y0}, Rect{block.x0, cell.y0, cell.x0, cell.y1},
+                            Rect{cell.x1, cell.y0, block.x1, cell.y1}, Rect{block.x0, cell.y1, block.x1, block.y1}};
+    QList<Rect> pieces;
+    for (const Rect &part : parts)
+        if (hasArea(part))
+            pieces.append(part);
+    return pieces;
+}
+
+bool mergeablePair(const Rect &a, const Rect &b)
+{
+    const bool sideBySide = a.y0 == b.y0 && a.y1 == b.y1 && (a.x1 == b.x0 || b.x1 == a.x0);
+    const bool stacked = a.x0 == b.x0 && a.x1 == b.x1 && (a.y1 == b.y0 || b.y1 == a.y0);
+    return sideBySide || stacked;
+}
+
+void mergeTouchingPieces(QList<Rect> &pieces)
+{
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (int i = 0; i < pieces.size() && !merged; ++i)
+            for (int j = i + 1; j < pieces.size() && !merged; ++j)
+                if (mergeablePair(pieces[i], pieces[j])) {
+                    const Rect a = pieces[i], b = pieces[j];
+                    pieces[i] = Rect{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+                                     std::max(a.y1, b.y1)};
+                    pieces.removeAt(j);
+                    merged = true;
+                }
+    }
+}
+
+// The selected cells within C, other than C, that no other of them holds.
+QList<Rect> outermostInnerCells(const GridWork &work, const Rect &c)
+{
+    QList<Rect> inner;
+    for (const Cell &cell : work.cells)
+        if (cell.box != c && contains(c, cell.box))
+            inner.append(cell.box);
+    QList<Rect> outermost;
+    for (const Rect &a : inner)
+        if (std::none_of(inner.begin(), inner.end(), [&](const Rect &b) { return b != a && contains(b, a); }))
+            outermost.append(a);
+    return outermost;
+}
+
+// A block holding inner cells becomes the pieces around them. The pieces
+// around the first inner cell may still hold further inner cells (whose own
+// layout takes their area), so such a piece is split again.
+QList<Rect> piecesAroundInnerCells(const Rect &block, const QList<Rect> &inner)
+{
+    QList<Rect> pieces, pending{block};
+    while (!pending.isEmpty()) {
+        const Rect piece = pending.takeLast();
+        const auto held =
+            std::find_if(inner.begin(), inner.end(), [&](const Rect &cell) { return contains(piece, cell); });
+        if (held == inner.end())
+            pieces.append(piece);
+        else
+            pending += piecesAround(piece, *held);
+    }
+    return pieces;
+}
+
+// Step 5.2, a cell holding other cells: its own lines are cut around them.
+bool layOutNestingCell(GridWork &work, const Rect &c, const QList<Rect> &inner)
+{
+    QList<Rect> items;
+    for (const Item &item : std::as_const(work.items))
+        if (contains(c, item.box)
+            && std::none_of(inner.begin(), inner.end(), [&](const Rect &cell) { return contains(cell, item.box); }))
+            items.append(item.box);
+    QList<Rect> blocks;
+    if (!cutInChosenOrder(c, items, work.xs, work.ys, blocks))
+        return false;
+    QList<Rect> remaining, pieces;
+    for (const Rect &block : std::as_const(blocks)) {
+        const bool holdsCell =
+            std::any_of(inner.begin(), inner.end(), [&](const Rect &cell) { return contains(block, cell); });
+        if (holdsCell) {
+            pieces += piecesAroundInnerCells(block, inner);
+        } else {
+            remaining.append(block);
+            addEdges(work.xs, work.ys, block);
+        }
+    }
+    mergeTouchingPieces(pieces);
+    // Piece edges become grid boundaries too, so that every piece has its
+    // place in the grid.
+    for (const Rect &piece : std::as_const(pieces))
+        addEdges(work.xs, work.ys, piece);
+    work.blocks += remaining;
+    work.blocks += pieces;
+    return true;
+}
+
+// Step 5.2: the lines of every cell are laid out inside the cell.
+bool layOutCells(GridWork &work)
+{
+    const QList<Rect> allItems = work.itemBoxes();
+    for (const Cell &cell : std::as_const(work.cells)) {
+        const QList<Rect> inner = outermostInnerCells(work, cell.box);
+        if (!inner.isEmpty()) {
+            if (!layOutNestingCell(work, cell.box, inner))
+                return false;
+            continue;
+        }
+        QList<Rect> blocks;
+        if (!cutInChosenOrder(cell.box, boxesInside(allItems, cell.box), work.xs, work.ys, blocks))
+            return false;
+        for (const Rect &block : std::as_const(blocks))
+            addEdges(work.xs, work.ys, block);
+        work.blocks += blocks;
+    }
+    return true;
+}
+
+bool reconcileBlocksWithCells(GridWork &work)
+{
+    if (work.items.isEmpty()) {
+        // The region's only block holds no text; the cells of a table
+        // without text still get their places, or the table would vanish.
+        work.blocks.clear();
+        return layOutCells(work);
+    }
+    return reduceBlocks(work) && layOutCells(work);
+}
+
+// ---------------------------------------------------------------------------
+// Steps 6 to 9: the grid and its cells.
+
+QList<int> differences(const Coords &coords)
+{
+    QList<int> sizes;
+    for (int i = 0; i + 1 < coords.size(); ++i)
+        sizes.append(coords[i + 1] - coords[i]);
+    return sizes;
+}
+
+LayoutGrid makeGrid(const GridWork &work)
+{
+    LayoutGrid grid;
+    grid.columnWidths = differences(work.xs);
+    grid.rowHeights = differences(work.ys);
+    grid.columnCount = int(grid.columnWidths.size());
+    grid.rowCount = int(grid.rowHeights.size());
+    return grid;
+}
+
+int sumBefore(const QList<int> &sizes, int end)
+{
+    int sum = 0;
+    for (int i = 0; i < end && i < sizes.size(); ++i)
+        sum += sizes[i];
+    return sum;
+}
+
+// The box of the grid positions from (column, row) spanning the extras.
+void placeFromGrid(GridCell &cell, const Rect &region, const LayoutGrid &grid)
+{
+    cell.x0 = region.x0 + sumBefore(grid.columnWidths, cell.column);
+    cell.x1 = region.x0 + sumBefore(grid.columnWidths, cell.column + cell.extraColumns + 1);
+    cell.y0 = region.y0 + sumBefore(grid.rowHeights, cell.row);
+    cell.y1 = region.y0 + sumBefore(grid.rowHeights, cell.row + cell.extraRows + 1);
+}
+
+int indexOf(const Coords &coords, int value)
+{
+    const auto at = std::lower_bound(coords.begin(), coords.end(), value);
+    return at != coords.end() && *at == value ? int(at - coords.begin()) : -1;
+}
+
+int countStrictlyBetween(const Coords &coords, int low, int high)
+{
+    const auto from = std::upper_bound(coords.begin(), coords.end(), low);
+    const auto to = std::lower_bound(coords.begin(), coords.end(), high);
+    return to > from ? int(to - from) : 0;
+}
+
+void setContent(GridCell &cell, const GridWork &work, const Rect &block)
+{
+    const Item *found = nullptr;
+    int count = 0;
+    for (const Item &item : work.items)
+        if (contains(block, item.box) && count++ == 0)
+            found = &item;
+    if (count == 1) {
+        // The item's own line: the first line of the list inside its box
+        // unless an earlier line without area lies there too.
+        cell.contentLine = found->line;
+        cell.contentKind = TextContent;
+    } else {
+        cell.contentLine = -1;
+        cell.contentKind = count == 0 ? EmptyContent : SeveralTexts;
+    }
+}
+
+void setTableCell(GridCell &cell, const GridWork &work, const Rect &block)
+{
+    const Cell *best = nullptr;
+    for (const Cell &c : work.cells)
+        if (contains(c.box, block) && (!best || contains(best->box, c.box)))
+            best = &c;
+    if (!best)
+        return;
+    cell.tableCell = best->index;
+    cell.sharedEdges[LeftEdge] = block.x0 == best->box.x0;
+    cell.sharedEdges[TopEdge] = block.y0 == best->box.y0;
+    cell.sharedEdges[RightEdge] = block.x1 == best->box.x1;
+    cell.sharedEdges[BottomEdge] = block.y1 == best->box.y1;
+}
+
+QList<GridCell> makeGridCells(const GridWork &work, const LayoutGrid &grid)
+{
+    QList<GridCell> cells;
+    for (const Rect &block : work.blocks) {
+        GridCell cell;
+        cell.column = indexOf(work.xs, block.x0);
+        cell.row = indexOf(work.ys, block.y0);
+        cell.extraColumns = countStrictlyBetween(work.xs, block.x0, block.x1);
+        cell.extraRows = countStrictlyBetween(work.ys, block.y0, block.y1);
+        placeFromGrid(cell, work.region, grid);
+        setContent(cell, work, block);
+        setTableCell(cell, work, block);
+        cells.append(cell);
+    }
+    return cells;
+}
+
+// Step 8: every free run of positions larger than one becomes an empty cell.
+bool fillGridGaps(QList<GridCell> &cells, const LayoutGrid &grid, const Rect &region)
+{
+    const int rows = grid.rowCount, columns = grid.columnCount;
+    QList<bool> taken(qsizetype(rows) * columns, false);
+    const auto at = [&](int row, int column) -> bool & { return taken[qsizetype(row) * columns + column]; };
+    const auto mark = [&](const GridCell &c) {
+        if (c.column < 0 || c.row < 0)
+            return;
+        for (int r = c.row; r <= c.row + c.extraRows && r < rows; ++r)
+            for (int k = c.column; k <= c.column + c.extraColumns && k < columns; ++k)
+                at(r, k) = true;
+    };
+    for (const GridCell &c : std::as_const(cells))
+        mark(c);
+    for (int row = 0; row < rows; ++row) {
+        if (conv::stopIsRequested())
+            return false;
+        for (int column = 0; column < columns; ++column) {
+            if (at(row, column))
+                continue;
+            int w = 1;
+            while (column + w < columns && !at(row, column + w))
+                ++w;
+            int h = 1;
+            for (; row + h < rows; ++h) {
+                bool free = true;
+                for (int k = column; k < column + w && free; ++k)
+                    free = !at(row + h, k);
+                if (!free)
+                    break;
+            }
+            if (w == 1 && h == 1)
+                continue;
+            GridCell gap;
+            gap.column = column;
+            gap.row = row;
+            gap.extraColumns = w - 1;
+            gap.extraRows = h - 1;
+            placeFromGrid(gap, region, grid);
+            mark(gap);
+            cells.append(gap);
+        }
+    }
+    return true;
+}
+
+// Step 9.
+void sortByPosition(QList<GridCell> &cells)
+{
+    std::stable_sort(cells.begin(), cells.end(), [](const GridCell &a, const GridCell &b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+}
+
+void layOutTrivialRegion(const Rect &region, LayoutGrid &grid, QList<GridCell> &cells)
+{
+    grid = LayoutGrid{1, 1, {width(region)}, {height(region)}};
+    GridCell cell;
+    cell.column = 0;
+    cell.row = 0;
+    cell.x0 = region.x0;
+    cell.y0 = region.y0;
+    cell.x1 = region.x1;
+    cell.y1 = region.y1;
+    cell.contentLine = 0;
+    cell.contentKind = EmptyContent;
+    cells = {cell};
+}
+
+} // namespace
+
+bool buildLayoutGrid(int x0, int y0, int x1, int y1, const QList<PageLine> *lines, const QList<::TableCell> *cells,
+                     LayoutGrid *grid, QList<GridCell> *gridCells)
+{
+    if (!grid || !gridCells || x0 >= x1 || y0 >= y1)
+        return false;
+    GridWork work;
+    work.region = Rect{x0, y0, x1, y1};
+    if (!lines && !cells) {
+        layOutTrivialRegion(work.region, *grid, *gridCells);
+        return true;
+    }
+
+    selectItems(work, lines);
+    selectCells(work, cells);
+    addCellCoordinates(work);
+    if (!cutInChosenOrder(work.region, work.itemBoxes(), work.xs, work.ys, work.blocks))
+        return false;
+    addRegionEdges(work);
+    if (!reconcileBlocksWithCells(work))
+        return false;
+
+    const LayoutGrid result = makeGrid(work);
+    if (work.blocks.isEmpty())
+        work.blocks.append(work.region);
+    QList<GridCell> resultCells = makeGridCells(work, result);
+    if (!fillGridGaps(resultCells, result, work.region))
+        return false;
+    sortByPosition(resultCells);
+
+    *grid = result;
+    *gridCells = resultCells;
+    return true;
+}
+
+} // namespace layout

@@ -1,0 +1,53 @@
+#pragma once
+// Lays one region of a page (a whole page, a band, a text box) out as a grid
+// of rows and columns: every text block and every table cell occupies one
+// rectangle of grid cells, and the gaps between them get empty grid cells.
+// The Office writers map the grid to worksheet rows and columns or to
+// tables and paragraphs. See LayoutGrid.cpp for the algorithm.
+
+#include "PageModel.h"
+
+#include <QList>
+
+#include <cstdint>
+
+namespace layout {
+
+struct LayoutGrid {
+    int columnCount = 0;
+    int rowCount = 0;
+    QList<int> columnWidths; // left to right
+    QList<int> rowHeights;   // top to bottom
+};
+
+// What a grid cell shows.
+enum GridContentKind : int {
+    EmptyContent = -1,
+    TextContent = 1,   // one text line: contentLine names it
+    SeveralTexts = 2,  // a block holding several lines; contentLine is -1
+};
+
+// Order of the shared-edge flags.
+enum GridEdge : int { LeftEdge = 0, TopEdge = 1, RightEdge = 2, BottomEdge = 3 };
+
+struct GridCell {
+    int column = -1;     // first grid column; -1 when the block's left is no grid boundary
+    int row = -1;        // first grid row; -1 likewise
+    int extraColumns = 0;
+    int extraRows = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // from the grid: region origin plus widths and heights
+    int contentLine = -1;               // index in the caller's line list
+    int contentKind = EmptyContent;
+    int tableCell = -1;                  // smallest caller's table cell containing the block
+    std::uint8_t sharedEdges[4] = {};    // 1 when the block's edge equals that table cell's
+};
+
+// Builds the grid of the region x0, y0, x1, y1 from its text lines and its
+// table cells (either list may be null). gridCells is emptied first and
+// receives the cells in row, then column order. Returns false, leaving the
+// outputs unchanged, when an output is null, the region is empty or a stop
+// was requested. The input lists are not changed.
+bool buildLayoutGrid(int x0, int y0, int x1, int y1, const QList<PageLine> *lines, const QList<::TableCell> *cells,
+                     LayoutGrid *grid, QList<GridCell> *gridCells);
+
+} // namespace layout

@@ -1,0 +1,380 @@
+#include "LayoutGrid.h"
+
+#include "ConvProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <set>
+
+using namespace layout;
+
+namespace {
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+PageLine line(const Box &b)
+{
+    PageLine l;
+    l.box = PixelBox{b.x0, b.y0, b.x1, b.y1};
+    return l;
+}
+
+::TableCell cell(const Box &b)
+{
+    ::TableCell c;
+    c.left = b.x0;
+    c.top = b.y0;
+    c.right = b.x1;
+    c.bottom = b.y1;
+    return c;
+}
+
+// "column,row +extraColumns+extraRows line kind table edges(LTRB)"
+QString describe(const GridCell &c)
+{
+    return QStringLiteral("%1,%2 +%3+%4 line%5 k%6 t%7 %8%9%10%11")
+        .arg(c.column)
+        .arg(c.row)
+        .arg(c.extraColumns)
+        .arg(c.extraRows)
+        .arg(c.contentLine)
+        .arg(c.contentKind)
+        .arg(c.tableCell)
+        .arg(c.sharedEdges[LeftEdge])
+        .arg(c.sharedEdges[TopEdge])
+        .arg(c.sharedEdges[RightEdge])
+        .arg(c.sharedEdges[BottomEdge]);
+}
+
+QStringList describe(const QList<GridCell> &cells)
+{
+    QStringList out;
+    for (const GridCell &c : cells)
+        out << describe(c);
+    return out;
+}
+
+QString sizes(const QList<int> &values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << QString::number(v);
+    return parts.join(' ');
+}
+
+struct GridCase {
+    const char *name;
+    Box region;
+    std::vector<Box> lines;
+    std::vector<Box> cells;
+    const char *columnWidths;
+    const char *rowHeights;
+    std::vector<const char *> gridCells;
+};
+
+void PrintTo(const GridCase &c, std::ostream *os) { *os << c.name; }
+
+class GridCases : public testing::TestWithParam<GridCase> {};
+
+TEST_P(GridCases, LaysOutTheRegion)
+{
+    const GridCase &c = GetParam();
+    QList<PageLine> lines;
+    for (const Box &b : c.lines)
+        lines << line(b);
+    QList<::TableCell> cells;
+    for (const Box &b : c.cells)
+        cells << cell(b);
+    LayoutGrid grid;
+    QList<GridCell> gridCells{GridCell{}}; // emptied first
+    ASSERT_TRUE(buildLayoutGrid(c.region.x0, c.region.y0, c.region.x1, c.region.y1, &lines, &cells, &grid,
+                                &gridCells));
+    EXPECT_EQ(sizes(grid.columnWidths), c.columnWidths);
+    EXPECT_EQ(sizes(grid.rowHeights), c.rowHeights);
+    EXPECT_EQ(grid.columnCount, grid.columnWidths.size());
+    EXPECT_EQ(grid.rowCount, grid.rowHeights.size());
+    QStringList expected;
+    for (const char *e : c.gridCells)
+        expected << e;
+    EXPECT_EQ(describe(gridCells), expected);
+}
+
+// Widths and heights are of the grid; grid cells as "column,row
+// +extraColumns+extraRows line kind table shared-edges(left top right bottom)".
+const GridCase kCases[] = {
+    // The single block is the whole region: the region's edges are its edges.
+    {"OneLineFillsTheRegion", {0, 0, 200, 100}, {{20, 20, 120, 40}}, {}, "200", "100",
+     {"0,0 +0+0 line0 k1 t-1 0000"}},
+    {"TwoLinesSideBySide", {0, 0, 200, 100}, {{10, 10, 90, 30}, {110, 20, 190, 40}}, {}, "110 90", "100",
+     {"0,0 +0+0 line0 k1 t-1 0000", "1,0 +0+0 line1 k1 t-1 0000"}},
+    {"HeadingAcrossTwoColumns",
+     {0, 0, 200, 100},
+     {{10, 10, 190, 30}, {10, 40, 90, 60}, {110, 40, 190, 60}, {10, 70, 90, 90}, {110, 70, 190, 90}},
+     {},
+     "110 90",
+     "40 30 30",
+     {"0,0 +1+0 line0 k1 t-1 0000", "0,1 +0+0 line1 k1 t-1 0000", "1,1 +0+0 line2 k1 t-1 0000",
+      "0,2 +0+0 line3 k1 t-1 0000", "1,2 +0+0 line4 k1 t-1 0000"}},
+    // Cut inside the cell at the second line's top; each block shares three
+    // edges with the cell. The rest of the region becomes gap cells, the
+    // 1 x 1 position below the cell none.
+    {"TableCellWithTwoLines",
+     {0, 0, 300, 200},
+     {{60, 60, 240, 80}, {60, 100, 150, 120}},
+     {{50, 50, 250, 150}},
+     "50 200 50",
+     "50 50 50 50",
+     {"0,0 +2+0 line-1 k-1 t-1 0000", "0,1 +0+2 line-1 k-1 t-1 0000", "1,1 +0+0 line0 k1 t0 1110",
+      "2,1 +0+2 line-1 k-1 t-1 0000", "1,2 +0+0 line1 k1 t0 1011"}},
+    {"FullWidthCellLineAbove", {0, 0, 200, 200}, {{10, 10, 100, 30}}, {{0, 80, 200, 120}}, "200", "80 40 80",
+     {"0,0 +0+0 line0 k1 t-1 0000", "0,1 +0+0 line-1 k-1 t0 1111"}},
+    {"FullWidthCellLineBelow", {0, 0, 200, 200}, {{10, 150, 100, 170}}, {{0, 80, 200, 120}}, "200", "80 40 80",
+     {"0,1 +0+0 line-1 k-1 t0 1111", "0,2 +0+0 line0 k1 t-1 0000"}},
+    {"CornerCellLineRight", {0, 0, 200, 200}, {{120, 10, 190, 30}}, {{0, 0, 100, 100}}, "100 100", "100 100",
+     {"0,0 +0+0 line-1 k-1 t0 1111", "1,0 +0+1 line0 k1 t-1 0000"}},
+    {"CornerCellLineBelow", {0, 0, 200, 200}, {{10, 150, 90, 170}}, {{0, 0, 100, 100}}, "100 100", "100 100",
+     {"0,0 +0+0 line-1 k-1 t0 1111", "0,1 +1+0 line0 k1 t-1 0000"}},
+    // Four lines in a pinwheel: no clean cut, each line is its own block. The
+    // hole gets one 2 x 1 gap cell and leaves a 1 x 1 position without one.
+    {"PinwheelGaps",
+     {0, 0, 80, 80},
+     {{0, 0, 60, 20}, {60, 0, 80, 60}, {40, 60, 80, 80}, {0, 20, 20, 80}},
+     {},
+     "20 20 20 20",
+     "20 40 20",
+     {"0,0 +2+0 line0 k1 t-1 0000", "3,0 +0+1 line1 k1 t-1 0000", "0,1 +0+1 line3 k1 t-1 0000",
+      "1,1 +1+0 line-1 k-1 t-1 0000", "2,2 +1+0 line2 k1 t-1 0000"}},
+    {"PartlyOverlappingLineNotTaken", {0, 0, 200, 100}, {{10, 10, 100, 30}, {50, 20, 150, 40}}, {}, "200", "100",
+     {"0,0 +0+0 line0 k1 t-1 0000"}},
+    {"ContainingLineNotTaken", {0, 0, 200, 100}, {{10, 10, 100, 30}, {0, 0, 150, 50}}, {}, "200", "100",
+     {"0,0 +0+0 line0 k1 t-1 0000"}},
+    {"LinesOutsideOrWithoutAreaNotTaken", {0, 0, 200, 100}, {{10, 10, 10, 30}, {150, 50, 250, 60}}, {}, "200",
+     "100", {"0,0 +0+0 line-1 k-1 t-1 0000"}},
+    // Reversed boxes are normalised; the line still names its own index.
+    {"ReversedBoxes", {0, 0, 200, 200}, {{140, 80, 60, 60}}, {{150, 150, 50, 50}}, "50 100 50", "50 100 50",
+     {"0,0 +2+0 line-1 k-1 t-1 0000", "0,1 +0+1 line-1 k-1 t-1 0000", "1,1 +0+0 line0 k1 t0 1111",
+      "2,1 +0+1 line-1 k-1 t-1 0000"}},
+    // The second copy of a cell is left out, so the line is laid out once.
+    {"DuplicateCellTakenOnce", {0, 0, 200, 200}, {{60, 60, 140, 80}}, {{50, 50, 150, 150}, {50, 50, 150, 150}},
+     "50 100 50", "50 100 50",
+     {"0,0 +2+0 line-1 k-1 t-1 0000", "0,1 +0+1 line-1 k-1 t-1 0000", "1,1 +0+0 line0 k1 t0 1111",
+      "2,1 +0+1 line-1 k-1 t-1 0000"}},
+    // A cell holding another: its own line is cut around the inner cell,
+    // which lays out its line itself.
+    {"CellInsideCell",
+     {0, 0, 300, 200},
+     {{10, 10, 290, 30}, {110, 60, 190, 80}},
+     {{0, 0, 300, 200}, {100, 50, 200, 150}},
+     "100 100 100",
+     "50 100 50",
+     {"0,0 +2+0 line0 k1 t0 1110", "0,1 +0+0 line-1 k-1 t0 1000", "1,1 +0+0 line1 k1 t1 1111",
+      "2,1 +0+0 line-1 k-1 t0 0010", "0,2 +2+0 line-1 k-1 t0 1011"}},
+    // Pieces around the first inner cell that still hold the second are cut
+    // around it as well, so no grid position is shown twice.
+    {"TwoCellsInsideCell",
+     {0, 0, 300, 200},
+     {{10, 10, 290, 30}},
+     {{0, 0, 300, 200}, {50, 50, 100, 150}, {200, 50, 250, 150}},
+     "50 50 100 50 50",
+     "50 100 50",
+     {"0,0 +4+0 line0 k1 t0 1110", "0,1 +0+0 line-1 k-1 t0 1000", "1,1 +0+0 line-1 k-1 t1 1111",
+      "2,1 +0+0 line-1 k-1 t0 0000", "3,1 +0+0 line-1 k-1 t2 1111", "4,1 +0+0 line-1 k-1 t0 0010",
+      "0,2 +4+0 line-1 k-1 t0 1011"}},
+    // A table without text keeps its cells.
+    {"CellWithoutText", {0, 0, 200, 200}, {}, {{50, 50, 150, 150}}, "50 100 50", "50 100 50",
+     {"0,0 +2+0 line-1 k-1 t-1 0000", "0,1 +0+1 line-1 k-1 t-1 0000", "1,1 +0+0 line-1 k-1 t0 1111",
+      "2,1 +0+1 line-1 k-1 t-1 0000"}},
+    // The heading, two columns and a table of two cells of the comment at
+    // the top of LayoutGrid.cpp.
+    {"TwoColumnPageWithHeadingAndTable",
+     {0, 0, 600, 400},
+     {{40, 20, 560, 60}, {40, 100, 280, 130}, {320, 100, 560, 130}, {40, 150, 280, 180}, {320, 150, 560, 180}},
+     {{100, 250, 300, 350}, {300, 250, 500, 350}},
+     "100 200 200 100",
+     "100 50 100 100 50",
+     {"0,0 +3+0 line0 k1 t-1 0000", "0,1 +1+0 line1 k1 t-1 0000", "2,1 +1+0 line2 k1 t-1 0000",
+      "0,2 +1+0 line3 k1 t-1 0000", "2,2 +1+0 line4 k1 t-1 0000", "0,3 +0+1 line-1 k-1 t-1 0000",
+      "1,3 +0+0 line-1 k-1 t0 1111", "2,3 +0+0 line-1 k-1 t1 1111", "3,3 +0+1 line-1 k-1 t-1 0000",
+      "1,4 +1+0 line-1 k-1 t-1 0000"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(LayoutGrid, GridCases, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<GridCase> &info) { return std::string(info.param.name); });
+
+TEST(LayoutGrid, RegionWithoutListsIsOneEmptyCell)
+{
+    LayoutGrid grid;
+    QList<GridCell> cells;
+    ASSERT_TRUE(buildLayoutGrid(10, 20, 110, 70, nullptr, nullptr, &grid, &cells));
+    EXPECT_EQ(sizes(grid.columnWidths), "100");
+    EXPECT_EQ(sizes(grid.rowHeights), "50");
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(describe(cells[0]), "0,0 +0+0 line0 k-1 t-1 0000");
+    EXPECT_EQ(cells[0].x0, 10);
+    EXPECT_EQ(cells[0].y1, 70);
+}
+
+TEST(LayoutGrid, CellBoxesComeFromTheGrid)
+{
+    const QList<PageLine> lines{line({110, 120, 190, 140}), line({310, 130, 390, 150})};
+    LayoutGrid grid;
+    QList<GridCell> cells;
+    ASSERT_TRUE(buildLayoutGrid(100, 100, 400, 200, &lines, nullptr, &grid, &cells));
+    ASSERT_EQ(cells.size(), 2);
+    // No clean row cut (the lines share rows): cut at the second line's
+    // left, x 100..310 and 310..400, full height.
+    EXPECT_EQ((PixelBox{cells[0].x0, cells[0].y0, cells[0].x1, cells[0].y1}), (PixelBox{100, 100, 310, 200}));
+    EXPECT_EQ((PixelBox{cells[1].x0, cells[1].y0, cells[1].x1, cells[1].y1}), (PixelBox{310, 100, 400, 200}));
+}
+
+TEST(LayoutGrid, RefusesMissingOutputsAndEmptyRegions)
+{
+    const QList<PageLine> lines{line({10, 10, 20, 20})};
+    LayoutGrid grid;
+    grid.columnCount = 7;
+    QList<GridCell> cells{GridCell{}};
+    EXPECT_FALSE(buildLayoutGrid(0, 0, 100, 100, &lines, nullptr, nullptr, &cells));
+    EXPECT_FALSE(buildLayoutGrid(0, 0, 100, 100, &lines, nullptr, &grid, nullptr));
+    EXPECT_FALSE(buildLayoutGrid(100, 0, 100, 100, &lines, nullptr, &grid, &cells));
+    EXPECT_FALSE(buildLayoutGrid(0, 100, 100, 50, &lines, nullptr, &grid, &cells));
+    EXPECT_EQ(grid.columnCount, 7);
+    EXPECT_EQ(cells.size(), 1);
+}
+
+TEST(LayoutGrid, StopRequestReturnsEarlyWithOutputsUnchanged)
+{
+    const QList<PageLine> lines{line({10, 10, 20, 20}), line({30, 30, 40, 40})};
+    LayoutGrid grid;
+    QList<GridCell> cells{GridCell{}};
+    conv::stopRequested = 1;
+    const bool built = buildLayoutGrid(0, 0, 100, 100, &lines, nullptr, &grid, &cells);
+    conv::stopRequested = 0;
+    EXPECT_FALSE(built);
+    EXPECT_EQ(grid.columnCount, 0);
+    EXPECT_EQ(cells.size(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Properties over random pages.
+
+bool overlapsWithArea(const Box &a, const Box &b)
+{
+    return std::max(a.x0, b.x0) < std::min(a.x1, b.x1) && std::max(a.y0, b.y0) < std::min(a.y1, b.y1);
+}
+
+bool within(const Box &outer, const Box &inner)
+{
+    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+
+Box randomBox(QRandomGenerator &random, const Box &region, int minSize, int maxSize)
+{
+    const int w = random.bounded(minSize, maxSize), h = random.bounded(minSize, maxSize);
+    const int x = random.bounded(region.x0, region.x1 - w), y = random.bounded(region.y0, region.y1 - h);
+    return Box{x, y, x + w, y + h};
+}
+
+void checkProperties(const Box &region, const QList<PageLine> &lines, const QList<::TableCell> &tableCells,
+                     const std::string &what)
+{
+    LayoutGrid grid;
+    QList<GridCell> cells;
+    ASSERT_TRUE(buildLayoutGrid(region.x0, region.y0, region.x1, region.y1, &lines, &tableCells, &grid, &cells))
+        << what;
+    int widths = 0, heights = 0;
+    for (int w : grid.columnWidths)
+        widths += w;
+    for (int h : grid.rowHeights)
+        heights += h;
+    EXPECT_EQ(widths, region.x1 - region.x0) << what;
+    EXPECT_EQ(heights, region.y1 - region.y0) << what;
+    std::set<std::pair<int, int>> occupied;
+    std::vector<int> shown(lines.size(), 0);
+    for (const GridCell &c : cells) {
+        EXPECT_TRUE(within(region, Box{c.x0, c.y0, c.x1, c.y1})) << what << " " << qPrintable(describe(c));
+        ASSERT_GE(c.column, 0) << what;
+        ASSERT_GE(c.row, 0) << what;
+        for (int r = c.row; r <= c.row + c.extraRows; ++r)
+            for (int k = c.column; k <= c.column + c.extraColumns; ++k)
+                EXPECT_TRUE(occupied.insert({k, r}).second) << what << " position " << k << "," << r;
+        if (c.contentKind == TextContent) {
+            ASSERT_GE(c.contentLine, 0);
+            ASSERT_LT(c.contentLine, lines.size());
+            ++shown[c.contentLine];
+        } else {
+            EXPECT_EQ(c.contentLine, -1) << what;
+        }
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], 1) << what << " line " << i;
+}
+
+TEST(LayoutGridProperties, RandomLinesAreEachShownOnceInDistinctPositions)
+{
+    QRandomGenerator random(20261213);
+    const Box region{0, 0, 1200, 1600};
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Box> boxes;
+        const int wanted = random.bounded(1, 40);
+        for (int attempt = 0; attempt < 400 && int(boxes.size()) < wanted; ++attempt) {
+            const Box b = randomBox(random, region, 5, 300);
+            if (std::none_of(boxes.begin(), boxes.end(), [&](const Box &o) { return overlapsWithArea(o, b); }))
+                boxes.push_back(b);
+        }
+        QList<PageLine> lines;
+        for (const Box &b : boxes)
+            lines << line(b);
+        checkProperties(region, lines, {}, "round " + std::to_string(round));
+        if (HasFatalFailure() || HasFailure())
+            return;
+    }
+}
+
+// A ruled table of rows x columns cells with lines inside some cells and
+// lines around the table; every other round also passes the table's own box.
+TEST(LayoutGridProperties, RandomTablesWithTextKeepEveryLineOnce)
+{
+    QRandomGenerator random(42);
+    const Box region{0, 0, 1200, 1600};
+    for (int round = 0; round < 200; ++round) {
+        const Box table = randomBox(random, region, 200, 900);
+        const int rows = random.bounded(1, 6), columns = random.bounded(1, 6);
+        std::vector<Box> cellBoxes;
+        for (int r = 0; r < rows; ++r)
+            for (int k = 0; k < columns; ++k)
+                cellBoxes.push_back(Box{table.x0 + (table.x1 - table.x0) * k / columns,
+                                        table.y0 + (table.y1 - table.y0) * r / rows,
+                                        table.x0 + (table.x1 - table.x0) * (k + 1) / columns,
+                                        table.y0 + (table.y1 - table.y0) * (r + 1) / rows});
+        std::vector<Box> boxes;
+        const int wanted = random.bounded(1, 40);
+        for (int attempt = 0; attempt < 600 && int(boxes.size()) < wanted; ++attempt) {
+            const Box b = randomBox(random, region, 5, 200);
+            const bool clear =
+                std::none_of(boxes.begin(), boxes.end(), [&](const Box &o) { return overlapsWithArea(o, b); });
+            const bool fits = std::all_of(cellBoxes.begin(), cellBoxes.end(), [&](const Box &c) {
+                return within(c, b) || !overlapsWithArea(c, b);
+            });
+            if (clear && fits)
+                boxes.push_back(b);
+        }
+        QList<PageLine> lines;
+        for (const Box &b : boxes)
+            lines << line(b);
+        QList<::TableCell> cells;
+        for (const Box &c : cellBoxes)
+            cells << cell(c);
+        if (round % 2 == 1)
+            cells << cell(table); // the whole table's record, holding every cell
+        checkProperties(region, lines, cells, "round " + std::to_string(round));
+        if (HasFatalFailure() || HasFailure())
+            return;
+    }
+}
+
+} // namespace
