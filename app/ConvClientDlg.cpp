@@ -949,11 +949,10 @@ void ConvClientDlg::endRun()
     setControlsEnabled(true);
     m_ui->btnRemove->setEnabled(m_selectionModel->hasSelection());
     m_ui->btnConvert->setText(tr("Convert"));
-    const bool reachedEnd = m_converting && m_currentRow >= m_currentList.size();
     m_converting = false;
     readyRowsFrom(m_currentRow);
     moveItems(storedListOf(isPictureKind()), m_currentList);
-    if (reachedEnd || m_currentRow == m_currentList.size())
+    if (m_currentRow == m_currentList.size())
         showSummary();
     showOfficeNote();
 }

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QThread>
 
 #include <atomic>
@@ -45,7 +46,8 @@ private:
     QList<ConvFileInfo> m_workList;
     QWidget *m_mainWindow;
     ConvManager &m_convManager;
-    LoadingDlg *m_loadingDlg = nullptr;
+    // The window is also a child of the main window; the pointer follows it.
+    QPointer<LoadingDlg> m_loadingDlg;
     bool m_openAsPdf = true;
     bool m_withWindow = false;
     double m_totalSize = 0;

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -258,6 +259,37 @@ TEST_F(FileListTest, DroppedFoldersAreWalkedPerKind)
     EXPECT_EQ(cellText(*dlg, 0, filelist::NameColumn), QStringLiteral("p.png"));
     EXPECT_EQ(cellText(*dlg, 0, filelist::PagesColumn), QStringLiteral("1"));
     EXPECT_EQ(cellText(*dlg, 0, filelist::SelectedColumn), QStringLiteral("1"));
+}
+
+// More than 10 MiB of PDFs load behind the loading window, which closes
+// itself; a file that does not open is listed with -1 pages. Pictures never
+// show the window.
+TEST_F(FileListTest, LargeBatchShowsTheLoadingWindowUntilItIsDone)
+{
+    const QString big = QDir(m_folder).filePath(QStringLiteral("big.pdf"));
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(11 * 1024 * 1024));
+    file.close();
+
+    auto dlg = window();
+    dlg->addPaths({big});
+    QPointer<LoadingDlg> loading = dlg->loadManager().loadingWindow();
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(loading->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return dlg->currentList().size() == 1; }));
+    EXPECT_FALSE(loading->isVisible());
+    EXPECT_EQ(dlg->loadManager().progress(), LoadManager::kProgressDone);
+    EXPECT_EQ(cellText(*dlg, 0, filelist::PagesColumn), QStringLiteral("-1"));
+    EXPECT_EQ(cellText(*dlg, 0, filelist::SizeColumn), QStringLiteral("11.00MB"));
+
+    dlg->selectOCR();
+    const QString png = picture(QStringLiteral("scan.png"));
+    QFile::resize(png, 11 * 1024 * 1024);
+    dlg->addPaths({png});
+    EXPECT_EQ(dlg->loadManager().loadingWindow(), loading.data());
+    ASSERT_TRUE(waitUntil([&] { return dlg->currentList().size() == 1; }));
+    EXPECT_EQ(cellText(*dlg, 0, filelist::PagesColumn), QStringLiteral("1"));
 }
 
 TEST_F(FileListTest, SamePathTwiceKeepsOneRow)
