@@ -132,9 +132,11 @@ void CustomDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
         return QItemDelegate::setEditorData(editor, index);
     const QString text = index.data(Qt::EditRole).toString();
     const QSignalBlocker quiet(combo);
+    // The view hands the cell back after every stored keystroke; rewriting
+    // the same text would move the cursor to the end.
     if (text == tr("All"))
         combo->setCurrentIndex(0);
-    else
+    else if (combo->currentText() != text)
         combo->lineEdit()->setText(text);
 }
 
