@@ -3,12 +3,26 @@
 #include "AboutDlg.h"
 #include "ConvClientApp.h"
 #include "ConvManager.h"
+#include "ConvProgress.h"
 #include "Converter.h"
 #include "EnvConfig.h"
+#include "FileListRules.h"
+#include "ItemTableView.h"
 #include "Languages.h"
+#include "LoadManager.h"
+#include "OutputNaming.h"
+#include "PasswordDlg.h"
+#include "BuildSettings.h"
 #include "ui_ConvClientDlg.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimerEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +34,10 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QUrl>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -52,14 +70,29 @@ void deleteFilesIn(const QString &folder)
         dir.remove(name);
 }
 
-QString sizeText(qint64 bytes)
+QStandardItem *centred(QStandardItem *item)
 {
-    if (bytes < 1024)
-        return QStringLiteral("%1 B").arg(bytes);
-    if (bytes < 1024 * 1024)
-        return QStringLiteral("%1 KB").arg(bytes / 1024.0, 0, 'f', 1);
-    return QStringLiteral("%1 MB").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
 }
+
+QStandardItem *plainItem(const QVariant &value)
+{
+    auto *item = new QStandardItem;
+    item->setData(value, Qt::DisplayRole);
+    item->setEditable(false);
+    return item;
+}
+
+// A drag that started inside the window itself (for example from the table).
+bool comesFromWindow(const QWidget &window, const QDropEvent *event)
+{
+    const auto *source = qobject_cast<const QWidget *>(event->source());
+    return source && (source == &window || window.isAncestorOf(source));
+}
+
+const int kPollMilliseconds = 100;
+const int kPasswordPrompts = 3;
 
 } // namespace
 
@@ -78,7 +111,9 @@ ConvClientDlg::ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engin
                    | Qt::WindowCloseButtonHint);
 
     m_convManager = engine ? new ConvManager(std::move(engine), this) : new ConvManager(this);
-    // The loader of added files joins here.
+    m_loadManager = new LoadManager(*m_convManager, this);
+    connect(m_loadManager, &LoadManager::finishedLoading, this, &ConvClientDlg::updateLoadedItems,
+            Qt::QueuedConnection);
 
     prepareTemporaryFolder();
 
@@ -103,6 +138,9 @@ ConvClientDlg::ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engin
 
 ConvClientDlg::~ConvClientDlg()
 {
+    if (m_timerId >= 0)
+        killTimer(m_timerId);
+    m_loadManager->wait();
     stopConversion();
     emptyTemporaryFolder();
 }
@@ -124,13 +162,14 @@ void ConvClientDlg::emptyTemporaryFolder()
 void ConvClientDlg::buildFileTable()
 {
     // The file list view with its delegate, drops and context menu.
-    m_table = new QTableView(m_ui->controls);
+    m_table = new ItemTableView(*this, m_ui->controls);
     m_table->setObjectName(QStringLiteral("fileTable"));
-    m_table->setAcceptDrops(true);
+    // Drops pass through the table to the window, which adds the files.
+    m_table->setAcceptDrops(false);
     m_table->setMinimumHeight(90);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setShowGrid(false);
+    m_table->setItemDelegate(new CustomDelegate(*this, m_table));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setToolTip(tr("You may drag & drop the files to this control directly."));
     m_model = new QStandardItemModel(0, 6, this);
     m_model->setHorizontalHeaderLabels(headerLabels());
@@ -138,6 +177,7 @@ void ConvClientDlg::buildFileTable()
     m_table->verticalHeader()->hide();
     m_selectionModel = new QItemSelectionModel(m_model, this);
     m_table->setSelectionModel(m_selectionModel);
+    connect(m_selectionModel, &QItemSelectionModel::selectionChanged, this, &ConvClientDlg::selectItems);
     m_ui->fileTableLayout->addWidget(m_table);
     for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
         m_table->setColumnWidth(column, kColumnWidths[column]);
@@ -256,7 +296,7 @@ void ConvClientDlg::selectFormat(OutputFormat format)
     formatButton(format)->setDown(true);
 
     if (kindChanges)
-        refreshRows();
+        refreshRows(true);
     if (toPictureKind)
         m_ui->groupBoxLang->show();
     setTableBackground(storedListOf(toPictureKind).isEmpty());
@@ -315,36 +355,123 @@ void ConvClientDlg::setTableBackground(bool emptyList)
                                .arg(picture));
 }
 
-void ConvClientDlg::refreshRows()
+QTableView *ConvClientDlg::fileTable() const
 {
-    // One plain row per record; the file list's delegate draws the states.
-    m_model->removeRows(0, m_model->rowCount());
+    return m_table;
+}
+
+void ConvClientDlg::refreshRows(bool full)
+{
+    if (full)
+        m_model->removeRows(0, m_model->rowCount());
+    const bool pictureKind = isPictureKind();
     for (int row = 0; row < m_currentList.size(); ++row) {
-        const ConvFileInfo &record = m_currentList.at(row);
-        const QString path = fieldText(record.sourcePath);
-        const QByteArray pages = fieldBytes(record.pageRange);
-        QList<QStandardItem *> items{
-            new QStandardItem(QString::number(row + 1)),
-            new QStandardItem(QFileInfo(path).fileName()),
-            new QStandardItem(sizeText(QFileInfo(path).size())),
-            new QStandardItem(QString::number(record.pageCount)),
-            new QStandardItem(pages.isEmpty() ? tr("All") : QString::fromUtf8(pages)),
-            new QStandardItem(QString()),
-        };
-        for (QStandardItem *item : items)
-            item->setEditable(false);
-        m_model->appendRow(items);
+        ConvFileInfo &record = m_currentList[row];
+        if (!full && FileStatus(record.status) != FileStatus::Unset)
+            continue;
+        if (FileStatus(record.status) == FileStatus::Unset)
+            record.status = quint8(FileStatus::Ready);
+        const QString path = QDir::fromNativeSeparators(fieldText(record.sourcePath));
+        const QString name = QFileInfo(path).fileName();
+        const bool locked = rowAwaitsPassword(row);
+
+        QStandardItem *number = centred(plainItem(row + 1));
+        if (locked)
+            number->setData(QIcon(QStringLiteral(":/res/securedmark.png")), Qt::DecorationRole);
+        QStandardItem *nameItem = plainItem(name);
+        nameItem->setToolTip(name);
+        QVariant pages = record.pageCount;
+        if (pictureKind)
+            pages = 1;
+        else if (locked)
+            pages = tr("Unknown");
+        QString selection = QString::fromUtf8(fieldBytes(record.pageRange));
+        if (pictureKind)
+            selection = QStringLiteral("1");
+        else if (selection.isEmpty() || selection == QStringLiteral("All"))
+            selection = tr("All");
+        m_model->insertRow(row, {number, nameItem, centred(plainItem(filelist::sizeText(QFileInfo(path).size()))),
+                                 centred(plainItem(pages)), plainItem(selection), plainItem(QString())});
+        refreshStatus(row);
     }
     const bool empty = m_currentList.isEmpty();
     m_ui->btnClear->setEnabled(!empty && m_controlsEnabled);
     m_ui->btnConvert->setEnabled(!empty);
 }
 
+QString ConvClientDlg::statusText(const ConvFileInfo &record) const
+{
+    switch (FileStatus(record.status)) {
+    case FileStatus::Unset:
+    case FileStatus::Ready: return QString();
+    case FileStatus::Waiting: return tr("Waiting");
+    case FileStatus::Skipped: return tr("Skipped");
+    case FileStatus::Error: return tr("Error");
+    case FileStatus::FileNotExist: return tr("File Not Exist");
+    case FileStatus::Stopped: return tr("Has Stopped");
+    case FileStatus::Converted: {
+        const QString name = fieldText(record.outputName);
+        return m_selectedFormat == OutputFormat::Html ? name + QStringLiteral("/index.html") : name;
+    }
+    }
+    return QString();
+}
+
+void ConvClientDlg::refreshStatus(int row)
+{
+    QStandardItem *item = m_model->item(row, filelist::StatusColumn);
+    if (!item || row >= m_currentList.size())
+        return;
+    const ConvFileInfo &record = m_currentList.at(row);
+    const QString text = statusText(record);
+    item->setData(text, Qt::EditRole);
+    QFont font = QApplication::font();
+    switch (FileStatus(record.status)) {
+    case FileStatus::Waiting:
+        item->setFont(font);
+        item->setForeground(QColor(Qt::black));
+        item->setToolTip(QString());
+        break;
+    case FileStatus::Skipped:
+    case FileStatus::Error:
+    case FileStatus::FileNotExist: item->setForeground(QColor(Qt::red)); break;
+    case FileStatus::Converted:
+        font.setUnderline(true);
+        item->setFont(font);
+        item->setForeground(QColor(Qt::blue));
+        item->setToolTip(text);
+        break;
+    default: break;
+    }
+}
+
+void ConvClientDlg::addPaths(const QStringList &paths)
+{
+    QList<ConvFileInfo> added;
+    for (const QString &path : paths) {
+        const QString native = QDir::toNativeSeparators(path);
+        ConvFileInfo record = makeConvFileInfo(native);
+        const QString stored = fieldText(record.sourcePath);
+        const auto sameSource = [&stored](const ConvFileInfo &listed) { return fieldText(listed.sourcePath) == stored; };
+        if (std::any_of(m_currentList.cbegin(), m_currentList.cend(), sameSource)
+            || std::any_of(added.cbegin(), added.cend(), sameSource))
+            continue;
+        added.append(record);
+    }
+    if (!added.isEmpty())
+        m_loadManager->load(added, !isPictureKind());
+}
+
+void ConvClientDlg::updateLoadedItems()
+{
+    appendLoadedItems(m_loadManager->takeLoaded());
+}
+
 void ConvClientDlg::appendLoadedItems(const QList<ConvFileInfo> &loaded)
 {
     m_currentList.append(loaded);
     moveItems(storedListOf(isPictureKind()), m_currentList);
-    refreshRows();
+    refreshRows(false);
     setTableBackground(m_currentList.isEmpty());
 }
 
@@ -357,8 +484,219 @@ void ConvClientDlg::addFiles()
         return;
     setTableBackground(false);
     m_lastOpenedFolder = QFileInfo(files.first()).absolutePath();
-    // The chosen paths go to the loader, which counts pages in the background
-    // and hands the records to appendLoadedItems().
+    addPaths(files);
+}
+
+bool ConvClientDlg::rowAwaitsPassword(int row) const
+{
+    if (row < 0 || row >= m_currentList.size())
+        return false;
+    const ConvFileInfo &record = m_currentList.at(row);
+    return record.needsPassword && passwordIsEmpty(record);
+}
+
+bool ConvClientDlg::promptRowPassword(int row)
+{
+    if (row < 0 || row >= m_currentList.size())
+        return true;
+    QString entered;
+    if (!askPassword(entered))
+        return true;
+    // The engine opens documents with the password in the local 8-bit code
+    // page; the field keeps at most 1023 bytes of it.
+    ConvFileInfo &record = m_currentList[row];
+    char buffer[sizeof record.password] = {};
+    setField(buffer, entered.toLocal8Bit());
+    bool needsPassword = false;
+    const int pages = ConvManager::countPages(fieldText(record.sourcePath), fieldBytes(buffer), needsPassword);
+    if (pages < 1)
+        return false;
+    std::memcpy(record.password, buffer, sizeof buffer);
+    record.pageCount = pages;
+    if (QStandardItem *number = m_model->item(row, filelist::ItemColumn)) {
+        number->setData(row + 1, Qt::DisplayRole);
+        number->setData(QIcon(QStringLiteral(":/res/securedopenmark.png")), Qt::DecorationRole);
+    }
+    if (QStandardItem *count = m_model->item(row, filelist::PagesColumn))
+        count->setData(pages, Qt::DisplayRole);
+    moveItems(storedListOf(isPictureKind()), m_currentList);
+    return true;
+}
+
+bool ConvClientDlg::validatePageText(int row, const QString &text) const
+{
+    if (row < 0 || row >= m_currentList.size())
+        return false;
+    if (text == tr("All"))
+        return true;
+    return filelist::isValidPageText(text, m_currentList.at(row).pageCount);
+}
+
+void ConvClientDlg::setPageText(const QString &text)
+{
+    const QModelIndexList rows = m_selectionModel->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const int row = rows.first().row();
+    if (row >= m_currentList.size())
+        return;
+    // The engine reads "All" untranslated.
+    const QString stored = text == tr("All") ? QStringLiteral("All") : text;
+    setField(m_currentList[row].pageRange, stored.toUtf8());
+    if (QStandardItem *item = m_model->item(row, filelist::SelectedColumn))
+        item->setData(text, Qt::EditRole);
+}
+
+void ConvClientDlg::restorePreviousPageText(int row)
+{
+    const QString stored = m_previousPageText == tr("All") ? QStringLiteral("All") : m_previousPageText;
+    setField(m_currentList[row].pageRange, stored.toUtf8());
+    if (QStandardItem *item = m_model->item(row, filelist::SelectedColumn))
+        item->setData(m_previousPageText, Qt::EditRole);
+}
+
+void ConvClientDlg::selectItems(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (m_converting)
+        return;
+    for (const QModelIndex &index : deselected.indexes()) {
+        if (index.column() != filelist::SelectedColumn || index.row() >= m_currentList.size())
+            continue;
+        m_table->closePersistentEditor(index);
+        if (isPictureKind() || validatePageText(index.row(), index.data(Qt::EditRole).toString()))
+            continue;
+        ask(QMessageBox::Information, tr("Selected page is out of range!"), QMessageBox::Ok);
+        restorePreviousPageText(index.row());
+    }
+    for (const QModelIndex &index : selected.indexes()) {
+        if (index.column() != filelist::SelectedColumn)
+            continue;
+        m_table->openPersistentEditor(index);
+        m_previousPageText = index.data(Qt::EditRole).toString();
+    }
+    m_ui->btnRemove->setEnabled(m_selectionModel->hasSelection() && m_controlsEnabled);
+}
+
+void ConvClientDlg::removeFiles()
+{
+    if (m_converting || !m_selectionModel->hasSelection())
+        return;
+    if (ask(QMessageBox::Question, tr("Are you sure to remove the selected items from the list?"),
+            QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    QList<int> rows;
+    for (const QModelIndex &index : m_selectionModel->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows) {
+        if (row < m_currentList.size())
+            m_currentList.removeAt(row);
+    }
+    moveItems(storedListOf(isPictureKind()), m_currentList);
+    m_selectionModel->clearSelection();
+    refreshRows(true);
+    m_ui->btnRemove->setEnabled(false);
+    if (m_currentList.isEmpty())
+        setTableBackground(true);
+}
+
+void ConvClientDlg::clearItems()
+{
+    if (m_converting)
+        return;
+    if (ask(QMessageBox::Question, tr("Are you sure to clear all the items from the list?"),
+            QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_model->removeRows(0, m_model->rowCount());
+    m_currentList.clear();
+    storedListOf(isPictureKind()).clear();
+    setTableBackground(true);
+    m_ui->btnConvert->setEnabled(false);
+    m_ui->btnClear->setEnabled(false);
+    m_ui->btnRemove->setEnabled(false);
+}
+
+void ConvClientDlg::openSrcFile()
+{
+    const QModelIndexList rows = m_selectionModel->selectedRows();
+    if (rows.isEmpty() || rows.first().row() >= m_currentList.size())
+        return;
+    const QString path = QDir::fromNativeSeparators(fieldText(m_currentList.at(rows.first().row()).sourcePath));
+    openUrl(QUrl::fromLocalFile(path));
+}
+
+bool ConvClientDlg::outputReachable(int row)
+{
+    if (row < 0 || row >= m_currentList.size())
+        return false;
+    ConvFileInfo &record = m_currentList[row];
+    if (FileStatus(record.status) != FileStatus::Converted)
+        return false;
+    QString path = QDir::fromNativeSeparators(fieldText(record.outputPath));
+    const QStandardItem *item = m_model->item(row, filelist::StatusColumn);
+    if (item && item->text().endsWith(QStringLiteral("index.html")))
+        path += QStringLiteral("/index.html");
+    if (QFileInfo::exists(path))
+        return true;
+    record.status = quint8(FileStatus::Ready);
+    refreshStatus(row);
+    return false;
+}
+
+void ConvClientDlg::openOutput(int row)
+{
+    if (row < 0 || row >= m_currentList.size())
+        return;
+    QString path = QDir::fromNativeSeparators(fieldText(m_currentList.at(row).outputPath));
+    const QStandardItem *item = m_model->item(row, filelist::StatusColumn);
+    if (item && item->text().endsWith(QStringLiteral("index.html")))
+        path += QStringLiteral("/index.html");
+    openUrl(QUrl::fromLocalFile(path));
+}
+
+void ConvClientDlg::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QRect tableArea(m_table->mapToGlobal(QPoint(0, 0)), m_table->size());
+    if (!m_controlsEnabled || !tableArea.contains(event->globalPos()))
+        return;
+    const bool rowSelected = m_selectionModel->hasSelection();
+    QMenu menu(this);
+    menu.addAction(tr("Add"), this, &ConvClientDlg::addFiles);
+    menu.addSeparator();
+    menu.addAction(tr("Remove"), this, &ConvClientDlg::removeFiles)->setEnabled(rowSelected);
+    menu.addAction(tr("Clear"), this, &ConvClientDlg::clearItems)->setEnabled(!m_currentList.isEmpty());
+    menu.addSeparator();
+    const QString openText = isPictureKind() ? tr("Open Image File") : tr("Open PDF File");
+    menu.addAction(openText, this, &ConvClientDlg::openSrcFile)->setEnabled(rowSelected);
+    menu.exec(event->globalPos());
+}
+
+void ConvClientDlg::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (comesFromWindow(*this, event)) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->setDropAction(Qt::LinkAction);
+    event->accept();
+}
+
+void ConvClientDlg::dropEvent(QDropEvent *event)
+{
+    if (comesFromWindow(*this, event) && (event->possibleActions() & Qt::MoveAction))
+        return;
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    const QStringList files = filelist::collectDroppedFiles(paths, isPictureKind());
+    if (files.isEmpty())
+        return;
+    addPaths(files);
+    setTableBackground(false);
 }
 
 void ConvClientDlg::setOptions()
@@ -419,15 +757,294 @@ void ConvClientDlg::openExplorer()
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
+bool ConvClientDlg::isRunActive() const
+{
+    return m_convManager->isRunning() || m_ui->btnConvert->text() == tr("Stop");
+}
+
+bool ConvClientDlg::passesWriteTest() const
+{
+    // The test writes a uniquely named file, so a user's file is never
+    // replaced. A chosen folder that does not exist yet is offered for
+    // creation when the first row is prepared.
+    QString folder;
+    if (m_ui->rbSameFolder->isChecked())
+        folder = destinationFolder(fieldText(m_currentList.first().sourcePath), true, QString());
+    else
+        folder = QDir::fromNativeSeparators(m_ui->leDstFilePath->text());
+    if (!m_ui->rbSameFolder->isChecked() && !QFileInfo::exists(folder))
+        return true;
+    return filelist::folderIsWritable(folder);
+}
+
 void ConvClientDlg::convert()
 {
-    // While a run is active the button is the Stop button.
-    if (m_converting) {
+    // While a run is active the button is the Stop button; stopping needs no
+    // write test, so a run can always be stopped.
+    if (isRunActive()) {
+        m_converting = false;
         m_convManager->stop();
+        setControlsEnabled(true);
+        m_ui->btnConvert->setText(tr("Convert"));
         return;
     }
-    // A run over the list starts here: complete each row's record, fill the
-    // options from the settings, hand both to the worker and poll it.
+    if (m_currentList.isEmpty())
+        return;
+    if (!passesWriteTest()) {
+        ask(QMessageBox::Warning, tr("You are not allowed to write it into that output folder."), QMessageBox::Ok);
+        return;
+    }
+    m_config.iDocumentLanguage = m_ui->ocrLangsSel->currentIndex();
+    const QModelIndexList selected = m_selectionModel->selectedRows();
+    if (!isPictureKind() && !selected.isEmpty()) {
+        const int row = selected.first().row();
+        const QModelIndex cell = m_model->index(row, filelist::SelectedColumn);
+        if (!validatePageText(row, cell.data(Qt::EditRole).toString())) {
+            ask(QMessageBox::Information, tr("Selected page is out of range!"), QMessageBox::Ok);
+            restorePreviousPageText(row);
+            return;
+        }
+    }
+    startRun();
+}
+
+bool ConvClientDlg::startRun()
+{
+    m_reconvert = Reconvert::Undecided;
+    m_results.clear();
+    QList<FileStatus> states;
+    for (const ConvFileInfo &record : std::as_const(m_currentList)) {
+        const bool converted = FileStatus(record.status) == FileStatus::Converted
+            && OutputFormat(record.convertedFormat) == m_selectedFormat;
+        if (m_reconvert == Reconvert::Undecided && converted) {
+            const auto answer = ask(QMessageBox::Question,
+                                    tr("Some files have already been converted successfully. Do you want to "
+                                       "convert them again?"),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+                return false;
+            m_reconvert = answer == QMessageBox::Yes ? Reconvert::Yes : Reconvert::No;
+        }
+        const bool keep = m_reconvert == Reconvert::No && FileStatus(record.status) == FileStatus::Converted;
+        states.append(keep ? FileStatus::Converted : FileStatus::Waiting);
+    }
+    // A question answered Yes turns every row (also those before it) Waiting.
+    for (int row = 0; row < m_currentList.size(); ++row) {
+        const bool waiting = m_reconvert == Reconvert::Yes || states.at(row) == FileStatus::Waiting;
+        m_currentList[row].status = quint8(waiting ? FileStatus::Waiting : FileStatus::Converted);
+    }
+    m_currentRow = 0;
+    while (m_currentRow < m_currentList.size()
+           && FileStatus(m_currentList.at(m_currentRow).status) != FileStatus::Waiting)
+        ++m_currentRow;
+    if (m_currentRow >= m_currentList.size())
+        return false;
+
+    for (const QModelIndex &index : m_selectionModel->selectedIndexes())
+        m_table->closePersistentEditor(index);
+    m_converting = true;
+    setControlsEnabled(false);
+    for (int row = 0; row < m_currentList.size(); ++row)
+        refreshStatus(row);
+    m_ui->btnConvert->setText(tr("Stop"));
+    m_lastResult = ConvRunning;
+    startNextRow();
+    if (m_converting && m_timerId < 0)
+        m_timerId = startTimer(kPollMilliseconds);
+    return true;
+}
+
+void ConvClientDlg::fillOptions()
+{
+    m_options = makeConversionOptions();
+    m_options.applyOCRInPDF = m_ui->cbOCRInPDF->isChecked() ? 1 : 0;
+    m_options.applyWatermark = 0;
+    setField(m_options.watermarkText, m_config.sWatermarkText);
+    m_options.watermarkAngle = m_config.iWatermarkAngle;
+    m_options.watermarkOpacity = m_config.fWatermarkOpacity;
+    m_options.eachPageIntoExcelSheet = m_config.bEachPageIntoExcelSheet ? 1 : 0;
+    m_options.retainWithoutFormatting = m_config.bRetainWithoutFormatting ? 1 : 0;
+    m_options.retainOnlyTableContent = m_config.bRetainOnlyTableContent ? 1 : 0;
+    m_options.eachPageAnImage = m_config.bEachPageAnImage ? 1 : 0;
+    setField(m_options.imageFormat, imageFormatForSetting(m_config.iImageFormatType));
+    m_options.ignoreHyperLinks = m_config.bIgnoreHyperLinks ? 1 : 0;
+    m_options.ignoreImages = m_config.bIgnoreImages ? 1 : 0;
+    m_options.textImage2EPUB = m_config.bTextImage2EPUB ? 1 : 0;
+    m_options.noBookCover = m_config.bNoBookCover ? 1 : 0;
+    setField(m_options.bookCoverFilePath, m_config.sBookCoverFilePath);
+    setField(m_options.documentLanguage, documentLanguageForSetting(m_config.iDocumentLanguage));
+}
+
+bool ConvClientDlg::prepareRow(ConvFileInfo &record)
+{
+    const QString folder = destinationFolder(fieldText(record.sourcePath), m_ui->rbSameFolder->isChecked(),
+                                             m_ui->leDstFilePath->text());
+    bool ready = QFileInfo(folder).isDir();
+    if (!ready
+        && ask(QMessageBox::Question, tr("The specified path does not exist. Do you want to create it?"),
+               QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+        ready = ensureFolder(folder);
+    OutputTarget target;
+    if (ready)
+        ready = prepareOutputTarget(folder, fieldText(record.sourcePath), m_selectedFormat, target);
+    if (!ready) {
+        ask(QMessageBox::Warning,
+            tr("The folder where the output file is saved can`t be created. Please run the program again."),
+            QMessageBox::Ok);
+        return false;
+    }
+    applyOutputTarget(record, target);
+    return true;
+}
+
+void ConvClientDlg::startNextRow()
+{
+    // A row that cannot be started is marked Error and counted as failed, and
+    // the run moves on: the poll must never apply another row's result to it.
+    while (m_converting && m_currentRow < m_currentList.size()) {
+        ConvFileInfo &record = m_currentList[m_currentRow];
+        if (!isPictureKind()) {
+            for (int prompt = 0; prompt < kPasswordPrompts && rowAwaitsPassword(m_currentRow); ++prompt) {
+                if (promptRowPassword(m_currentRow))
+                    break;
+            }
+        }
+        record.format = quint8(m_selectedFormat);
+        const QModelIndex pages = m_model->index(m_currentRow, filelist::SelectedColumn);
+        const QString pageText = pages.data(Qt::EditRole).toString();
+        // The engine reads "All" untranslated.
+        setField(record.pageRange, (pageText == tr("All") ? QStringLiteral("All") : pageText).toUtf8());
+        fillOptions();
+        bool started = prepareRow(record);
+        if (started) {
+            // The previous file's thread ends right after publishing its result.
+            m_convManager->wait(2000);
+            started = m_convManager->start(record, m_options);
+        }
+        if (started)
+            return;
+        record.status = quint8(FileStatus::Error);
+        refreshStatus(m_currentRow);
+        m_results.append(ConvFailed);
+        ++m_currentRow;
+    }
+    endRun();
+}
+
+void ConvClientDlg::readyRowsFrom(int first)
+{
+    for (int row = first; row < m_currentList.size(); ++row) {
+        m_currentList[row].status = quint8(FileStatus::Ready);
+        refreshStatus(row);
+    }
+}
+
+void ConvClientDlg::endRun()
+{
+    if (m_timerId >= 0) {
+        killTimer(m_timerId);
+        m_timerId = -1;
+    }
+    setControlsEnabled(true);
+    m_ui->btnRemove->setEnabled(m_selectionModel->hasSelection());
+    m_ui->btnConvert->setText(tr("Convert"));
+    m_converting = false;
+    readyRowsFrom(m_currentRow);
+    moveItems(storedListOf(isPictureKind()), m_currentList);
+    if (m_currentRow == m_currentList.size())
+        showSummary();
+    showOfficeNote();
+}
+
+void ConvClientDlg::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_timerId)
+        return QDialog::timerEvent(event);
+    const int result = m_convManager->result();
+    if (result != m_lastResult || result != ConvRunning)
+        handleResult(result);
+    m_lastResult = result;
+    if (result != ConvRunning)
+        return;
+    const int percent = std::clamp(int(conv::conversionProgress.load()), 1, 100);
+    if (QStandardItem *item = m_model->item(m_currentRow, filelist::StatusColumn))
+        item->setData(percent, Qt::EditRole);
+}
+
+void ConvClientDlg::handleResult(int result)
+{
+    if (result == ConvRunning || m_currentRow >= m_currentList.size())
+        return;
+    ConvFileInfo &record = m_currentList[m_currentRow];
+    switch (result) {
+    case ConvSkipped: record.status = quint8(FileStatus::Skipped); break;
+    case ConvFailed: record.status = quint8(FileStatus::Error); break;
+    case ConvCannotOpen: record.status = quint8(FileStatus::FileNotExist); break;
+    case ConvStopped:
+        record.status = quint8(FileStatus::Stopped);
+        refreshStatus(m_currentRow);
+        readyRowsFrom(m_currentRow + 1);
+        if (m_timerId >= 0) {
+            killTimer(m_timerId);
+            m_timerId = -1;
+        }
+        m_converting = false;
+        setControlsEnabled(true);
+        m_ui->btnConvert->setText(tr("Convert"));
+        moveItems(storedListOf(isPictureKind()), m_currentList);
+        return;
+    default:
+        record.status = quint8(FileStatus::Converted);
+        record.convertedFormat = quint8(m_selectedFormat);
+        break;
+    }
+    refreshStatus(m_currentRow);
+    ++m_currentRow;
+    m_results.append(result);
+    if (m_reconvert == Reconvert::No) {
+        while (m_currentRow < m_currentList.size()
+               && FileStatus(m_currentList.at(m_currentRow).status) == FileStatus::Converted)
+            ++m_currentRow;
+    }
+    startNextRow();
+}
+
+void ConvClientDlg::showSummary()
+{
+    const filelist::RunCounts counts = filelist::countResults(m_results);
+    QString text = tr("Conversion Finished. Total = %1").arg(counts.total);
+    if (counts.succeeded > 0)
+        text += tr(", Successed = %1").arg(counts.succeeded);
+    if (counts.failed > 0)
+        text += tr(", Failed = %1").arg(counts.failed);
+    if (counts.skipped > 0)
+        text += tr(", Skipped = %1").arg(counts.skipped);
+    text += tr(".");
+    ask(QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+void ConvClientDlg::showOfficeNote()
+{
+    if (!m_results.contains(ConvSucceeded))
+        return;
+    bool opensFormat = true;
+    switch (m_selectedFormat) {
+    case OutputFormat::Word: opensFormat = m_config.bWord2007; break;
+    case OutputFormat::Excel: opensFormat = m_config.bExcel2007; break;
+    case OutputFormat::PowerPoint: opensFormat = m_config.bPowerPoint2007; break;
+    default: break;
+    }
+    if (opensFormat)
+        return;
+    // No desktop program is registered for the document type: suggest an
+    // office suite that opens it.
+    if (ask(QMessageBox::Information,
+            tr("No installed program opens the docx, xlsx and pptx files. Would you like to install an office "
+               "suite that opens them?"),
+            QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
+        openUrl(QUrl(QStringLiteral(PDFVELLIX_OFFICE_SUITE_URL)));
 }
 
 bool ConvClientDlg::confirmExit()
@@ -435,6 +1052,27 @@ bool ConvClientDlg::confirmExit()
     return QMessageBox::question(this, QStringLiteral("PDFVellix"), tr("Are you sure to exit?"),
                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton ConvClientDlg::ask(QMessageBox::Icon icon, const QString &text,
+                                               QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QStringLiteral("PDFVellix"), text, buttons, this);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+bool ConvClientDlg::askPassword(QString &password)
+{
+    PasswordDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    password = dialog.password();
+    return true;
+}
+
+void ConvClientDlg::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
 }
 
 void ConvClientDlg::reject()

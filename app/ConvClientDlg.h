@@ -7,7 +7,9 @@
 #include "ConvRecords.h"
 
 #include <QDialog>
+#include <QItemSelection>
 #include <QList>
+#include <QMessageBox>
 #include <QString>
 
 #include <memory>
@@ -15,10 +17,13 @@
 class ConvManager;
 class Converter;
 class EnvConfig;
+class ItemTableView;
+class LoadManager;
 class QItemSelectionModel;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class QUrl;
 
 namespace Ui {
 class ConvClientDlg;
@@ -46,8 +51,29 @@ public:
     bool isConverting() const { return m_converting; }
     // The style sheet resource of the current skin.
     QString skinResource() const;
-    QTableView *fileTable() const { return m_table; }
+    QTableView *fileTable() const;
     ConvManager &convManager() const { return *m_convManager; }
+    LoadManager &loadManager() const { return *m_loadManager; }
+    QStandardItemModel *fileModel() const { return m_model; }
+
+    // Adding paths: records for paths not yet listed go to the loader, which
+    // hands them back to updateLoadedItems().
+    void addPaths(const QStringList &paths);
+    // The page selection of a row: "All" or pages within its page count.
+    bool validatePageText(int row, const QString &text) const;
+    // Stores an edited page selection into the selected row.
+    void setPageText(const QString &text);
+    // A Converted row whose output still exists; a vanished output turns
+    // the row Ready.
+    bool outputReachable(int row);
+    void openOutput(int row);
+    // The row needs an open password that was not given yet.
+    bool rowAwaitsPassword(int row) const;
+    // Asks for the row's password once. False when a password was entered
+    // and did not open the document; true when it did or the user cancelled.
+    bool promptRowPassword(int row);
+    // The text of the state cell for a status.
+    QString statusText(const ConvFileInfo &record) const;
 
     // Appends loaded records to the current list, keeps the stored list of
     // the current kind in step and refreshes the rows.
@@ -78,10 +104,28 @@ public slots:
     void moveItems(QList<ConvFileInfo> &destination, QList<ConvFileInfo> &source);
     void updateUITrans();
     void reject() override;
+    void updateLoadedItems();
+    void selectItems(const QItemSelection &selected, const QItemSelection &deselected);
+    void removeFiles();
+    void clearItems();
+    void openSrcFile();
 
 protected:
     // Asks whether to exit while files are listed; tests answer it themselves.
     virtual bool confirmExit();
+    // Every message box of the window goes through here (title "PDFVellix");
+    // returns the button pressed. Tests answer it themselves.
+    virtual QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &text,
+                                            QMessageBox::StandardButtons buttons);
+    // The password dialog; false when it was cancelled.
+    virtual bool askPassword(QString &password);
+    // Hands a file URL to the desktop's default program.
+    virtual void openUrl(const QUrl &url);
+
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void buildFileTable();
@@ -92,7 +136,20 @@ private:
     void selectFormat(OutputFormat format);
     QPushButton *formatButton(OutputFormat format) const;
     void setControlsEnabled(bool enabled);
-    void refreshRows();
+    void refreshRows(bool full);
+    void refreshStatus(int row);
+    void restorePreviousPageText(int row);
+    bool isRunActive() const;
+    bool passesWriteTest() const;
+    bool startRun();
+    void startNextRow();
+    bool prepareRow(ConvFileInfo &record);
+    void fillOptions();
+    void handleResult(int result);
+    void endRun();
+    void readyRowsFrom(int row);
+    void showSummary();
+    void showOfficeNote();
     void setTableBackground(bool emptyList);
     QList<ConvFileInfo> &storedListOf(bool pictureKind) { return pictureKind ? m_pictureList : m_pdfList; }
     void writeSettings();
@@ -102,7 +159,8 @@ private:
     std::unique_ptr<Ui::ConvClientDlg> m_ui;
     EnvConfig &m_config;
     ConvManager *m_convManager = nullptr;
-    QTableView *m_table = nullptr;
+    LoadManager *m_loadManager = nullptr;
+    ItemTableView *m_table = nullptr;
     QStandardItemModel *m_model = nullptr;
     QItemSelectionModel *m_selectionModel = nullptr;
 
@@ -119,5 +177,7 @@ private:
     int m_currentRow = 0;
     int m_timerId = -1;
     int m_lastResult = ConvSucceeded;
+    QList<int> m_results;
+    enum class Reconvert { Undecided, Yes, No } m_reconvert = Reconvert::Undecided;
     ConversionOptions m_options{};
 };

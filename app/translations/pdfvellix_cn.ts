@@ -142,6 +142,98 @@
         <source>Are you sure to exit?</source>
         <translation>确定要退出吗？</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>已跳过</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>File Not Exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>Has Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the selected items from the list?</source>
+        <translation>确定要从列表中移除选中的项目吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all the items from the list?</source>
+        <translation>确定要清空列表中的所有项目吗？</translation>
+    </message>
+    <message>
+        <source>Selected page is out of range!</source>
+        <translation>所选页面超出范围！</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>打开图片文件</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>打开 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write it into that output folder.</source>
+        <translation>您没有写入该输出文件夹的权限。</translation>
+    </message>
+    <message>
+        <source>Some files have already been converted successfully. Do you want to convert them again?</source>
+        <translation>部分文件已成功转换。是否要再次转换？</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist. Do you want to create it?</source>
+        <translation>指定的路径不存在。是否要创建？</translation>
+    </message>
+    <message>
+        <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
+        <translation>无法创建保存输出文件的文件夹。请重新运行程序。</translation>
+    </message>
+    <message>
+        <source>Conversion Finished. Total = %1</source>
+        <translation>转换完成。总计 = %1</translation>
+    </message>
+    <message>
+        <source>, Successed = %1</source>
+        <translation>，成功 = %1</translation>
+    </message>
+    <message>
+        <source>, Failed = %1</source>
+        <translation>，失败 = %1</translation>
+    </message>
+    <message>
+        <source>, Skipped = %1</source>
+        <translation>，跳过 = %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
+        <translation>没有已安装的程序可以打开 docx、xlsx 和 pptx 等文件。是否安装可以打开它们的办公套件？</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -190,6 +282,47 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDelegate</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Pages: e.g.(1,3,5,7-10)</source>
+        <translation>页面：例如 (1,3,5,7-10)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>正在加载 ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>PDF 转换器</translation>
+    </message>
+    <message>
+        <source>Please enter your password for the PDF file.</source>
+        <translation>请输入该 PDF 文件的密码。</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,98 @@
         <source>Are you sure to exit?</source>
         <translation>Möchten Sie das Programm wirklich beenden?</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartend</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>File Not Exist</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>Has Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the selected items from the list?</source>
+        <translation>Sollen die ausgewählten Einträge aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all the items from the list?</source>
+        <translation>Sollen alle Einträge aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Selected page is out of range!</source>
+        <translation>Die gewählten Seiten liegen außerhalb des Dokuments!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>Bilddatei öffnen</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>PDF-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write it into that output folder.</source>
+        <translation>In diesen Ausgabeordner darf nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Some files have already been converted successfully. Do you want to convert them again?</source>
+        <translation>Einige Dateien wurden bereits umgewandelt. Sollen sie erneut umgewandelt werden?</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist. Do you want to create it?</source>
+        <translation>Der angegebene Pfad existiert nicht. Soll er angelegt werden?</translation>
+    </message>
+    <message>
+        <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
+        <translation>Der Ordner für die Ausgabedatei kann nicht angelegt werden. Bitte starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Conversion Finished. Total = %1</source>
+        <translation>Umwandlung beendet. Gesamt = %1</translation>
+    </message>
+    <message>
+        <source>, Successed = %1</source>
+        <translation>, Erfolgreich = %1</translation>
+    </message>
+    <message>
+        <source>, Failed = %1</source>
+        <translation>, Fehlgeschlagen = %1</translation>
+    </message>
+    <message>
+        <source>, Skipped = %1</source>
+        <translation>, Übersprungen = %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
+        <translation>Kein installiertes Programm öffnet docx-, xlsx- und pptx-Dateien. Möchten Sie ein Office-Paket installieren, das sie öffnet?</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -190,6 +282,47 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDelegate</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Pages: e.g.(1,3,5,7-10)</source>
+        <translation>Seiten: z. B. (1,3,5,7-10)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Wird geladen ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>PDF-Konverter</translation>
+    </message>
+    <message>
+        <source>Please enter your password for the PDF file.</source>
+        <translation>Bitte geben Sie das Kennwort der PDF-Datei ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,98 @@
         <source>Are you sure to exit?</source>
         <translation>¿Seguro que desea salir?</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>File Not Exist</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>Has Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the selected items from the list?</source>
+        <translation>¿Seguro que desea quitar los elementos seleccionados de la lista?</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all the items from the list?</source>
+        <translation>¿Seguro que desea borrar todos los elementos de la lista?</translation>
+    </message>
+    <message>
+        <source>Selected page is out of range!</source>
+        <translation>¡Las páginas seleccionadas están fuera de rango!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>Abrir PDF</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write it into that output folder.</source>
+        <translation>No tiene permiso para escribir en esa carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>Some files have already been converted successfully. Do you want to convert them again?</source>
+        <translation>Algunos archivos ya se convirtieron. ¿Desea convertirlos de nuevo?</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist. Do you want to create it?</source>
+        <translation>La ruta indicada no existe. ¿Desea crearla?</translation>
+    </message>
+    <message>
+        <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
+        <translation>No se puede crear la carpeta de salida. Vuelva a ejecutar el programa.</translation>
+    </message>
+    <message>
+        <source>Conversion Finished. Total = %1</source>
+        <translation>Conversión finalizada. Total = %1</translation>
+    </message>
+    <message>
+        <source>, Successed = %1</source>
+        <translation>, Correctos = %1</translation>
+    </message>
+    <message>
+        <source>, Failed = %1</source>
+        <translation>, Fallidos = %1</translation>
+    </message>
+    <message>
+        <source>, Skipped = %1</source>
+        <translation>, Omitidos = %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
+        <translation>Ningún programa instalado abre los archivos docx, xlsx y pptx. ¿Desea instalar una suite ofimática que los abra?</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -190,6 +282,47 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDelegate</name>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Pages: e.g.(1,3,5,7-10)</source>
+        <translation>Páginas: p. ej. (1,3,5,7-10)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Cargando ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>Conversor de PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password for the PDF file.</source>
+        <translation>Introduzca la contraseña del archivo PDF.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,98 @@
         <source>Are you sure to exit?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>File Not Exist</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Has Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the selected items from the list?</source>
+        <translation>Voulez-vous retirer les éléments sélectionnés de la liste ?</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all the items from the list?</source>
+        <translation>Voulez-vous vider toute la liste ?</translation>
+    </message>
+    <message>
+        <source>Selected page is out of range!</source>
+        <translation>Les pages choisies sont hors limites !</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>Ouvrir l'image</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>Ouvrir le PDF</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write it into that output folder.</source>
+        <translation>Vous n'avez pas le droit d'écrire dans ce dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>Some files have already been converted successfully. Do you want to convert them again?</source>
+        <translation>Certains fichiers ont déjà été convertis. Voulez-vous les convertir à nouveau ?</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist. Do you want to create it?</source>
+        <translation>Le chemin indiqué n'existe pas. Voulez-vous le créer ?</translation>
+    </message>
+    <message>
+        <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
+        <translation>Impossible de créer le dossier de sortie. Veuillez relancer le programme.</translation>
+    </message>
+    <message>
+        <source>Conversion Finished. Total = %1</source>
+        <translation>Conversion terminée. Total = %1</translation>
+    </message>
+    <message>
+        <source>, Successed = %1</source>
+        <translation>, Réussis = %1</translation>
+    </message>
+    <message>
+        <source>, Failed = %1</source>
+        <translation>, Échoués = %1</translation>
+    </message>
+    <message>
+        <source>, Skipped = %1</source>
+        <translation>, Ignorés = %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
+        <translation>Aucun programme installé n'ouvre les fichiers docx, xlsx et pptx. Voulez-vous installer une suite bureautique qui les ouvre ?</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -190,6 +282,47 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDelegate</name>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Pages: e.g.(1,3,5,7-10)</source>
+        <translation>Pages : p. ex. (1,3,5,7-10)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Chargement ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>Convertisseur PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password for the PDF file.</source>
+        <translation>Veuillez saisir le mot de passe du fichier PDF.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 </TS>

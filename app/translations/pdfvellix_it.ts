@@ -142,6 +142,98 @@
         <source>Are you sure to exit?</source>
         <translation>Vuoi davvero uscire?</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>File Not Exist</source>
+        <translation>File inesistente</translation>
+    </message>
+    <message>
+        <source>Has Stopped</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the selected items from the list?</source>
+        <translation>Rimuovere gli elementi selezionati dall'elenco?</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all the items from the list?</source>
+        <translation>Svuotare l'intero elenco?</translation>
+    </message>
+    <message>
+        <source>Selected page is out of range!</source>
+        <translation>Le pagine selezionate sono fuori intervallo!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>Apri PDF</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write it into that output folder.</source>
+        <translation>Non è consentito scrivere in quella cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>Some files have already been converted successfully. Do you want to convert them again?</source>
+        <translation>Alcuni file sono già stati convertiti. Convertirli di nuovo?</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist. Do you want to create it?</source>
+        <translation>Il percorso indicato non esiste. Crearlo?</translation>
+    </message>
+    <message>
+        <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
+        <translation>Impossibile creare la cartella di destinazione. Riavviare il programma.</translation>
+    </message>
+    <message>
+        <source>Conversion Finished. Total = %1</source>
+        <translation>Conversione completata. Totale = %1</translation>
+    </message>
+    <message>
+        <source>, Successed = %1</source>
+        <translation>, Riusciti = %1</translation>
+    </message>
+    <message>
+        <source>, Failed = %1</source>
+        <translation>, Non riusciti = %1</translation>
+    </message>
+    <message>
+        <source>, Skipped = %1</source>
+        <translation>, Saltati = %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
+        <translation>Nessun programma installato apre i file docx, xlsx e pptx. Installare una suite per ufficio che li apra?</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -190,6 +282,47 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDelegate</name>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Pages: e.g.(1,3,5,7-10)</source>
+        <translation>Pagine: es. (1,3,5,7-10)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Caricamento ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>Convertitore PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password for the PDF file.</source>
+        <translation>Immettere la password del file PDF.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,98 @@
         <source>Are you sure to exit?</source>
         <translation>終了してもよろしいですか？</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>File Not Exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>Has Stopped</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the selected items from the list?</source>
+        <translation>選択した項目をリストから削除しますか？</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all the items from the list?</source>
+        <translation>リストのすべての項目を消去しますか？</translation>
+    </message>
+    <message>
+        <source>Selected page is out of range!</source>
+        <translation>選択したページが範囲外です！</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>画像ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>PDF ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write it into that output folder.</source>
+        <translation>その出力フォルダーには書き込めません。</translation>
+    </message>
+    <message>
+        <source>Some files have already been converted successfully. Do you want to convert them again?</source>
+        <translation>一部のファイルは既に変換済みです。もう一度変換しますか？</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist. Do you want to create it?</source>
+        <translation>指定したパスは存在しません。作成しますか？</translation>
+    </message>
+    <message>
+        <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
+        <translation>出力ファイルを保存するフォルダーを作成できません。プログラムを再度実行してください。</translation>
+    </message>
+    <message>
+        <source>Conversion Finished. Total = %1</source>
+        <translation>変換が完了しました。合計 = %1</translation>
+    </message>
+    <message>
+        <source>, Successed = %1</source>
+        <translation>、成功 = %1</translation>
+    </message>
+    <message>
+        <source>, Failed = %1</source>
+        <translation>、失敗 = %1</translation>
+    </message>
+    <message>
+        <source>, Skipped = %1</source>
+        <translation>、スキップ = %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
+        <translation>docx、xlsx、pptx などのファイルを開けるプログラムがインストールされていません。それらを開けるオフィスソフトをインストールしますか？</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -190,6 +282,47 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDelegate</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Pages: e.g.(1,3,5,7-10)</source>
+        <translation>ページ：例 (1,3,5,7-10)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>読み込み中 ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>PDF コンバーター</translation>
+    </message>
+    <message>
+        <source>Please enter your password for the PDF file.</source>
+        <translation>PDF ファイルのパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,98 @@
         <source>Are you sure to exit?</source>
         <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachten</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Overgeslagen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>File Not Exist</source>
+        <translation>Bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>Has Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the selected items from the list?</source>
+        <translation>Weet u zeker dat u de geselecteerde items uit de lijst wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all the items from the list?</source>
+        <translation>Weet u zeker dat u alle items uit de lijst wilt wissen?</translation>
+    </message>
+    <message>
+        <source>Selected page is out of range!</source>
+        <translation>De geselecteerde pagina's vallen buiten het bereik!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>Afbeelding openen</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>PDF-bestand openen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write it into that output folder.</source>
+        <translation>U mag niet in die uitvoermap schrijven.</translation>
+    </message>
+    <message>
+        <source>Some files have already been converted successfully. Do you want to convert them again?</source>
+        <translation>Sommige bestanden zijn al geconverteerd. Wilt u ze opnieuw converteren?</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist. Do you want to create it?</source>
+        <translation>Het opgegeven pad bestaat niet. Wilt u het aanmaken?</translation>
+    </message>
+    <message>
+        <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
+        <translation>De map voor het uitvoerbestand kan niet worden aangemaakt. Start het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>Conversion Finished. Total = %1</source>
+        <translation>Conversie voltooid. Totaal = %1</translation>
+    </message>
+    <message>
+        <source>, Successed = %1</source>
+        <translation>, Geslaagd = %1</translation>
+    </message>
+    <message>
+        <source>, Failed = %1</source>
+        <translation>, Mislukt = %1</translation>
+    </message>
+    <message>
+        <source>, Skipped = %1</source>
+        <translation>, Overgeslagen = %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
+        <translation>Geen geïnstalleerd programma opent docx-, xlsx- en pptx-bestanden. Wilt u een kantoorpakket installeren dat ze opent?</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -190,6 +282,47 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDelegate</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Pages: e.g.(1,3,5,7-10)</source>
+        <translation>Pagina's: bijv. (1,3,5,7-10)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoog</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Laden ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>PDF-converter</translation>
+    </message>
+    <message>
+        <source>Please enter your password for the PDF file.</source>
+        <translation>Voer het wachtwoord van het PDF-bestand in.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,98 @@
         <source>Are you sure to exit?</source>
         <translation>Deseja mesmo sair?</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignorado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>File Not Exist</source>
+        <translation>Arquivo inexistente</translation>
+    </message>
+    <message>
+        <source>Has Stopped</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the selected items from the list?</source>
+        <translation>Deseja remover os itens selecionados da lista?</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all the items from the list?</source>
+        <translation>Deseja limpar todos os itens da lista?</translation>
+    </message>
+    <message>
+        <source>Selected page is out of range!</source>
+        <translation>As páginas selecionadas estão fora do intervalo!</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>Abrir imagem</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>Abrir PDF</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write it into that output folder.</source>
+        <translation>Você não tem permissão para gravar nessa pasta de saída.</translation>
+    </message>
+    <message>
+        <source>Some files have already been converted successfully. Do you want to convert them again?</source>
+        <translation>Alguns arquivos já foram convertidos. Deseja convertê-los novamente?</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist. Do you want to create it?</source>
+        <translation>O caminho indicado não existe. Deseja criá-lo?</translation>
+    </message>
+    <message>
+        <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
+        <translation>Não é possível criar a pasta de saída. Execute o programa novamente.</translation>
+    </message>
+    <message>
+        <source>Conversion Finished. Total = %1</source>
+        <translation>Conversão concluída. Total = %1</translation>
+    </message>
+    <message>
+        <source>, Successed = %1</source>
+        <translation>, Sucesso = %1</translation>
+    </message>
+    <message>
+        <source>, Failed = %1</source>
+        <translation>, Falha = %1</translation>
+    </message>
+    <message>
+        <source>, Skipped = %1</source>
+        <translation>, Ignorados = %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
+        <translation>Nenhum programa instalado abre os arquivos docx, xlsx e pptx. Deseja instalar um pacote de escritório que os abra?</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -190,6 +282,47 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDelegate</name>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Pages: e.g.(1,3,5,7-10)</source>
+        <translation>Páginas: ex. (1,3,5,7-10)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Carregando ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>Conversor de PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password for the PDF file.</source>
+        <translation>Digite a senha do arquivo PDF.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 </TS>

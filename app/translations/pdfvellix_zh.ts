@@ -142,6 +142,98 @@
         <source>Are you sure to exit?</source>
         <translation>確定要結束嗎？</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>已略過</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>File Not Exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>Has Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the selected items from the list?</source>
+        <translation>確定要從清單中移除選取的項目嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all the items from the list?</source>
+        <translation>確定要清除清單中的所有項目嗎？</translation>
+    </message>
+    <message>
+        <source>Selected page is out of range!</source>
+        <translation>所選頁面超出範圍！</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Open Image File</source>
+        <translation>開啟圖片檔案</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>開啟 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write it into that output folder.</source>
+        <translation>您沒有寫入該輸出資料夾的權限。</translation>
+    </message>
+    <message>
+        <source>Some files have already been converted successfully. Do you want to convert them again?</source>
+        <translation>部分檔案已成功轉換。是否要再次轉換？</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist. Do you want to create it?</source>
+        <translation>指定的路徑不存在。是否要建立？</translation>
+    </message>
+    <message>
+        <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
+        <translation>無法建立儲存輸出檔案的資料夾。請重新執行程式。</translation>
+    </message>
+    <message>
+        <source>Conversion Finished. Total = %1</source>
+        <translation>轉換完成。總計 = %1</translation>
+    </message>
+    <message>
+        <source>, Successed = %1</source>
+        <translation>，成功 = %1</translation>
+    </message>
+    <message>
+        <source>, Failed = %1</source>
+        <translation>，失敗 = %1</translation>
+    </message>
+    <message>
+        <source>, Skipped = %1</source>
+        <translation>，略過 = %1</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
+        <translation>沒有已安裝的程式可以開啟 docx、xlsx 和 pptx 等檔案。是否安裝可以開啟它們的辦公套件？</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -190,6 +282,47 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDelegate</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Pages: e.g.(1,3,5,7-10)</source>
+        <translation>頁面：例如 (1,3,5,7-10)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>正在載入 ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDlg</name>
+    <message>
+        <source>Pdf Converter</source>
+        <translation>PDF 轉換器</translation>
+    </message>
+    <message>
+        <source>Please enter your password for the PDF file.</source>
+        <translation>請輸入該 PDF 檔案的密碼。</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 </TS>

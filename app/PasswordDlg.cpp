@@ -1,0 +1,41 @@
+#include "PasswordDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PasswordDlg::PasswordDlg(QWidget *parent)
+    : QDialog(parent)
+    , m_linePassword(new QLineEdit(this))
+{
+    setWindowTitle(tr("Pdf Converter"));
+    auto *description = new QLabel(tr("Please enter your password for the PDF file."), this);
+    description->setObjectName(QStringLiteral("_description"));
+    m_linePassword->setObjectName(QStringLiteral("linePassword"));
+    m_linePassword->setEchoMode(QLineEdit::Password);
+    auto *btnOk = new QPushButton(tr("&Ok"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    auto *btnCancel = new QPushButton(tr("&Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(description);
+    layout->addWidget(m_linePassword);
+    layout->addLayout(buttons);
+
+    connect(btnOk, &QPushButton::clicked, this, &PasswordDlg::onOk);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PasswordDlg::onOk()
+{
+    m_password = m_linePassword->text();
+    accept();
+}
