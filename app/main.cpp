@@ -4,6 +4,8 @@
 #include "ConvClientApp.h"
 #include "ConvClientDlg.h"
 #include "ORVANE_Log.h"
+#include "PageTables.h"
+#include "TextPageDriver.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -13,6 +15,9 @@
 int main(int argc, char *argv[])
 {
     auto app = std::make_unique<ConvClientApp>(argc, argv);
+    // The layout module's parts of the conversion engine.
+    layout::installTableDetection();
+    layout::installTextDriver();
     // Named first so that the log's fallback folder (for an installation
     // whose program folder is read-only) is this application's.
     QCoreApplication::setOrganizationName(QStringLiteral("Calvoro"));

@@ -11,6 +11,7 @@
 #include "PageDump.h"
 #include "PageTables.h"
 #include "PdfDocument.h"
+#include "TextPageDriver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -434,6 +435,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("pdfvellix-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PDFVELLIX_VERSION));
     layout::installTableDetection();
+    layout::installTextDriver();
     CliRequest request;
     const int parsed = parseArguments(app, request);
     if (parsed != ExitSuccess)

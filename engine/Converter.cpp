@@ -36,9 +36,39 @@ int Converter::countPages(const QString &path, const QByteArray &password, bool 
     return pdf::countPages(path, password, needsPassword);
 }
 
+namespace {
+
+// One slot per output format (the formats are single bits of a byte).
+Converter::PageDriver g_pageDrivers[8] = {};
+
+int driverSlot(OutputFormat format)
+{
+    const auto bits = unsigned(format);
+    for (int slot = 0; slot < 8; ++slot) {
+        if (bits == (1u << slot))
+            return slot;
+    }
+    return -1;
+}
+
+} // namespace
+
+void Converter::setPageDriver(OutputFormat format, PageDriver driver)
+{
+    const int slot = driverSlot(format);
+    if (slot >= 0)
+        g_pageDrivers[slot] = driver;
+}
+
+Converter::PageDriver Converter::pageDriver(OutputFormat format)
+{
+    const int slot = driverSlot(format);
+    return slot >= 0 ? g_pageDrivers[slot] : nullptr;
+}
+
 bool Converter::hasPageDriver(OutputFormat format)
 {
-    return format == OutputFormat::Ocr;
+    return format == OutputFormat::Ocr || pageDriver(format) != nullptr;
 }
 
 void Converter::reportError(const QString &message)
@@ -157,6 +187,11 @@ int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &optio
         } catch (...) {
             qWarning("page %d: unknown exception", pageNumber);
         }
+        if (!converted && conv::stopIsRequested()) {
+            // A driver gives up its page on a stop: that is no failure.
+            abandonOutput(file);
+            return ConvStopped;
+        }
         if (!converted) {
             reportError(QStringLiteral("convert error at %1 page").arg(pageNumber));
             abandonOutput(file);
@@ -196,8 +231,10 @@ bool Converter::beginOutput(const ConvFileInfo &file, const ConversionOptions &)
     return true;
 }
 
-bool Converter::convertPage(const ConvFileInfo &file, int, int, const ConversionOptions &)
+bool Converter::convertPage(const ConvFileInfo &file, int ordinal, int pageNumber, const ConversionOptions &options)
 {
+    if (PageDriver driver = pageDriver(OutputFormat(file.format)))
+        return driver(*this, file, ordinal, pageNumber, options, m_textStream.get());
     reportError(QStringLiteral("no page driver for output format %1").arg(int(file.format)));
     return false;
 }

@@ -35,6 +35,15 @@ public:
     // Whether this build has the page driver of a format.
     static bool hasPageDriver(OutputFormat format);
 
+    // A page driver that lives above the engine (the layout module's Text
+    // driver): called by convertPage for every selected page of its format,
+    // with the open text output for Text and Ocr (null otherwise).
+    using PageDriver = bool (*)(Converter &converter, const ConvFileInfo &file, int ordinal, int pageNumber,
+                                const ConversionOptions &options, QIODevice *stream);
+    // Registers the driver of a format; call once at start-up.
+    static void setPageDriver(OutputFormat format, PageDriver driver);
+    static PageDriver pageDriver(OutputFormat format);
+
     // "<system temp>/pdf_convert/": working files of every conversion.
     static QString temporaryFolder();
     // The next copy of a picture file for recognition: "ocr1_00001.png",

@@ -121,6 +121,34 @@ TEST(Cli, DumpPagePrintsThePageModel)
 }
 
 
+// A two-page PDF becomes one UTF-16LE text file in the output folder: the
+// byte order mark, each page's line and the separator naming it, CR LF ends.
+TEST(Cli, TextFormatWritesTheTextFile)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("two.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("First page").addTextPage("Second page").save(source));
+    const QString outputFolder = dir.filePath(QStringLiteral("out"));
+    const CliRun run = runCli({QStringLiteral("--format"), QStringLiteral("text"), QStringLiteral("--output"),
+                               outputFolder, source});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+
+    QFile text(outputFolder + QStringLiteral("/two.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << run.err.constData();
+    const QByteArray bytes = text.readAll();
+    const QString hyphens(53, u'-');
+    const QString expected = QStringLiteral("First page\r\n") + hyphens + QStringLiteral("Page 1") + hyphens +
+                             QStringLiteral("\r\nSecond page\r\n") + hyphens + QStringLiteral("Page 2") + hyphens +
+                             QStringLiteral("\r\n");
+    QByteArray expectedBytes("\xff\xfe", 2);
+    for (const QChar unit : expected) {
+        expectedBytes.append(char(unit.unicode() & 0xff));
+        expectedBytes.append(char(unit.unicode() >> 8));
+    }
+    EXPECT_EQ(bytes, expectedBytes) << bytes.toHex().constData();
+}
+
+
 // Ctrl+C during a conversion stops it: exit code 4 and no output left.
 TEST(Cli, InterruptStopsTheConversionWithoutOutput)
 {

@@ -1,0 +1,130 @@
+// Text page driver. For page 3 of a file whose pages 3 and 7 are selected:
+//
+//   1. extract the page at 300 dpi without table detection and without the
+//      background picture (the text needs only the lines);
+//   2. clean the lines: drop empty spans, resolve overprinted copies;
+//   3. lay the whole page out as a grid, as every layout output does (the
+//      text keeps the lines' order; the grid step only has to succeed);
+//   4. write FF FE (page 3 is the file's first page), then every line as its
+//      spans' UTF-16 units plus CR LF, then
+//      "-----...-----Page 3-----...-----" CR LF;
+//   5. release the page and its lines, so page 7 starts from an empty model.
+//
+// The progress moves to 0.4 of the page band after the extraction and to 0.8
+// after the clean-up; the dispatch moves it to the band's end.
+
+#include "TextPageDriver.h"
+
+#include "ConvProgress.h"
+#include "LayoutGrid.h"
+#include "LineCleanup.h"
+
+#include <QtDebug>
+
+namespace layout {
+
+namespace {
+
+const char kHyphens[] = "-----------------------------------------------------"; // 53
+static_assert(sizeof(kHyphens) == 54);
+
+// UTF-16LE bytes of the units, exactly as held (surrogates stay as they are).
+QByteArray utf16le(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar unit : text) {
+        const char16_t u = unit.unicode();
+        bytes.append(char(u & 0xff));
+        bytes.append(char(u >> 8));
+    }
+    return bytes;
+}
+
+bool writeAll(QIODevice &out, const QByteArray &bytes)
+{
+    return out.write(bytes) == bytes.size();
+}
+
+const QByteArray &lineEnd()
+{
+    static const QByteArray crlf = utf16le(QStringLiteral("\r\n"));
+    return crlf;
+}
+
+// Releases the page with its lines and gives the progress the band's end.
+void endPage(Converter &converter, float bandEnd)
+{
+    converter.releasePageData(true);
+    conv::pageBandEnd = bandEnd;
+    conv::conversionProgress = bandEnd;
+}
+
+} // namespace
+
+QByteArray pageSeparator(int pageNumber)
+{
+    const QString text = QString::fromLatin1(kHyphens) + QStringLiteral("Page %1").arg(pageNumber) +
+                         QString::fromLatin1(kHyphens) + QStringLiteral("\r\n");
+    return utf16le(text);
+}
+
+bool writePageText(QIODevice &out, const QList<PageLine> &lines, int pageNumber, bool firstPage)
+{
+    if (firstPage && !writeAll(out, QByteArray("\xff\xfe", 2)))
+        return false;
+    for (const PageLine &line : lines) {
+        if (conv::stopIsRequested())
+            break;
+        QByteArray bytes;
+        for (const PageSpan &span : line.spans)
+            bytes += utf16le(span.text);
+        bytes += lineEnd();
+        if (!writeAll(out, bytes))
+            return false;
+    }
+    return writeAll(out, pageSeparator(pageNumber));
+}
+
+bool convertTextPage(Converter &converter, const ConvFileInfo &file, int ordinal, int pageNumber,
+                     const ConversionOptions &, QIODevice *stream)
+{
+    const float bandEnd = conv::pageBandEnd.load();
+    if (!stream) {
+        qWarning("text page %d: no open output", pageNumber);
+        return false;
+    }
+
+    if (!converter.extractPageData(pageNumber, 300, false, false, false, true, false, &file, false, "jpg",
+                                   false)) {
+        endPage(converter, bandEnd);
+        return false;
+    }
+    conv::setPageProgress(0.4f);
+
+    PageModel &model = converter.pageModel();
+    pagelayout::dropEmptySpans(model.lines);
+    pagelayout::removeOverprints(model.lines);
+    conv::setPageProgress(0.8f);
+
+    LayoutGrid grid;
+    QList<GridCell> gridCells;
+    if (!buildLayoutGrid(0, 0, model.pagePixelBox.x1, model.pagePixelBox.y1, &model.lines, &model.tables, &grid,
+                         &gridCells)) {
+        endPage(converter, bandEnd);
+        return false;
+    }
+
+    const bool written = writePageText(*stream, model.lines, pageNumber, ordinal == 1);
+    if (!written)
+        qWarning("text page %d: %s", pageNumber, qUtf8Printable(stream->errorString()));
+    endPage(converter, bandEnd);
+    return written;
+}
+
+void installTextDriver()
+{
+    Converter::setPageDriver(OutputFormat::Text, &convertTextPage);
+}
+
+} // namespace layout
