@@ -14,6 +14,7 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -402,6 +403,30 @@ bool recognizePictureRegion(const QString &applicationFolder, const RegionPictur
         return false;
     words += placeWords(wordList, region, language, placeOnPage, resolution, verticalOffset);
     return true;
+}
+
+void appendWordLines(const QList<RecognizedWord> &words, QList<PageLine> &lines)
+{
+    for (const RecognizedWord &word : words) {
+        PageSpan span;
+        span.box = PixelBox{word.left, word.top, word.right, word.bottom};
+        span.text = word.text;
+        span.charBoxes = QList<PixelBox>(span.text.size());
+        if (!span.charBoxes.isEmpty())
+            span.charBoxes.first() = span.box;
+        const QByteArray font = word.fontName.left(int(sizeof(span.fontName)) - 1);
+        std::copy(font.cbegin(), font.cend(), span.fontName);
+        span.fontSize = word.fontSize;
+        span.bold = word.bold ? 1 : 0;
+        span.italic = word.italic ? 1 : 0;
+        span.underline = word.underline ? 1 : 0;
+        span.monospace = word.monospace ? 1 : 0;
+        span.smallCaps = word.smallCaps ? 1 : 0;
+        PageLine line;
+        line.box = span.box;
+        line.spans.append(std::move(span));
+        lines.append(std::move(line));
+    }
 }
 
 } // namespace ocr

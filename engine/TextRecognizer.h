@@ -8,6 +8,7 @@
 // to the enlarged picture. Progress moves inside the current page band and a
 // stop request ends the call with false.
 
+#include "PageModel.h"
 #include "WordList.h"
 
 #include <QByteArray>
@@ -44,5 +45,10 @@ bool recognizeWords(const QString &applicationFolder, const QString &picturePath
 bool recognizePictureRegion(const QString &applicationFolder, const RegionPicture &region,
                             const QByteArray &language, QList<RecognizedWord> &words, bool placeOnPage,
                             int resolution, int verticalOffset, QString *error = nullptr);
+
+// Appends one line of one span per placed word: the word's box, text, font
+// and attributes, black, the first character box the span's box and the
+// others empty.
+void appendWordLines(const QList<RecognizedWord> &words, QList<PageLine> &lines);
 
 } // namespace ocr

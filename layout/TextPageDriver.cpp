@@ -10,14 +10,18 @@
 //      "-----...-----Page 3-----...-----" CR LF;
 //   5. release the page and its lines, so page 7 starts from an empty model.
 //
-// The progress moves to 0.4 of the page band after the extraction and to 0.8
-// after the clean-up; the dispatch moves it to the band's end.
+// With recognition in pictures, the usable picture regions are saved by the
+// extraction and their recognised words become lines after the page's own
+// (each region in its share of 0.1 .. 0.8 of the page band). The progress
+// moves to 0.4 of the page band after the extraction (0.1 with recognition)
+// and to 0.8 after the clean-up (0.9); the dispatch moves it to the band's end.
 
 #include "TextPageDriver.h"
 
 #include "ConvProgress.h"
 #include "LayoutGrid.h"
 #include "LineCleanup.h"
+#include "TextRecognizer.h"
 
 #include <QtDebug>
 
@@ -52,12 +56,64 @@ const QByteArray &lineEnd()
     return crlf;
 }
 
+// The page's band as the dispatch gave it.
+struct Band {
+    float start;
+    float end;
+};
+
 // Releases the page with its lines and gives the progress the band's end.
-void endPage(Converter &converter, float bandEnd)
+void endPage(Converter &converter, const Band &band)
 {
     converter.releasePageData(true);
-    conv::pageBandEnd = bandEnd;
-    conv::conversionProgress = bandEnd;
+    conv::pageBandStart = band.start;
+    conv::pageBandEnd = band.end;
+    conv::conversionProgress = band.end;
+}
+
+// Recognises the usable picture regions of the page, each in its share of
+// 0.1 .. 0.8 of the page band, and appends their words to the page's lines
+// (after the extracted lines). False when a region cannot be recognised or a
+// stop was requested.
+bool recogniseRegions(Converter &converter, const ConversionOptions &options, const Band &band)
+{
+    PageModel &model = converter.pageModel();
+    const QByteArray language = fieldBytes(options.documentLanguage);
+    const float span = band.end - band.start;
+    const int n = int(model.regions.size());
+    QList<PageLine> recognised;
+    bool ok = true;
+    for (int i = 0; i < n && ok; ++i) {
+        conv::pageBandStart = band.start + span * (0.1f + 0.7f * float(i) / float(n));
+        conv::pageBandEnd = band.start + span * (0.1f + 0.7f * float(i + 1) / float(n));
+        const PictureRegion &region = model.regions.at(i);
+        if (region.usable) {
+            ocr::RegionPicture picture;
+            picture.x0 = region.pixelBox.x0;
+            picture.y0 = region.pixelBox.y0;
+            picture.x1 = region.pixelBox.x1;
+            picture.y1 = region.pixelBox.y1;
+            picture.width = region.width;
+            picture.height = region.height;
+            picture.imagePath = region.imagePath;
+            QList<ocr::RecognizedWord> words;
+            QString error;
+            ok = ocr::recognizePictureRegion(converter.applicationFolder(), picture, language, words, true, 300,
+                                             model.verticalOffset, &error);
+            if (!ok)
+                qWarning("picture region %d: %s", i + 1, qUtf8Printable(error));
+            ocr::appendWordLines(words, recognised);
+        }
+        if (conv::stopIsRequested())
+            ok = false;
+    }
+    conv::pageBandStart = band.start;
+    conv::pageBandEnd = band.end;
+    if (!ok)
+        return false;
+    model.lines += recognised;
+    conv::setPageProgress(0.8f);
+    return true;
 }
 
 } // namespace
@@ -87,38 +143,43 @@ bool writePageText(QIODevice &out, const QList<PageLine> &lines, int pageNumber,
 }
 
 bool convertTextPage(Converter &converter, const ConvFileInfo &file, int ordinal, int pageNumber,
-                     const ConversionOptions &, QIODevice *stream)
+                     const ConversionOptions &options, QIODevice *stream)
 {
-    const float bandEnd = conv::pageBandEnd.load();
+    const Band band{conv::pageBandStart.load(), conv::pageBandEnd.load()};
     if (!stream) {
         qWarning("text page %d: no open output", pageNumber);
         return false;
     }
+    const bool recognise = options.applyOCRInPDF != 0;
 
-    if (!converter.extractPageData(pageNumber, 300, false, false, false, true, false, &file, false, "jpg",
+    if (!converter.extractPageData(pageNumber, 300, false, false, recognise, true, false, &file, false, "jpg",
                                    false)) {
-        endPage(converter, bandEnd);
+        endPage(converter, band);
         return false;
     }
-    conv::setPageProgress(0.4f);
+    conv::setPageProgress(recognise ? 0.1f : 0.4f);
+    if (recognise && !recogniseRegions(converter, options, band)) {
+        endPage(converter, band);
+        return false;
+    }
 
     PageModel &model = converter.pageModel();
     pagelayout::dropEmptySpans(model.lines);
     pagelayout::removeOverprints(model.lines);
-    conv::setPageProgress(0.8f);
+    conv::setPageProgress(recognise ? 0.9f : 0.8f);
 
     LayoutGrid grid;
     QList<GridCell> gridCells;
     if (!buildLayoutGrid(0, 0, model.pagePixelBox.x1, model.pagePixelBox.y1, &model.lines, &model.tables, &grid,
                          &gridCells)) {
-        endPage(converter, bandEnd);
+        endPage(converter, band);
         return false;
     }
 
     const bool written = writePageText(*stream, model.lines, pageNumber, ordinal == 1);
     if (!written)
         qWarning("text page %d: %s", pageNumber, qUtf8Printable(stream->errorString()));
-    endPage(converter, bandEnd);
+    endPage(converter, band);
     return written;
 }
 

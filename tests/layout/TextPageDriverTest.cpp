@@ -8,10 +8,14 @@
 #include "Converter.h"
 #include "PdfBuilder.h"
 #include "TextPageDriver.h"
+#include "TextRecognizer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,6 +118,27 @@ private:
     int m_left;
 };
 
+// A page showing a sentence only as a picture: an inline 8-bit grey image
+// (hexadecimal data) of 900 x 120 pixels drawn at 150 dots per inch.
+std::string sentencePicturePage(const QString &sentence)
+{
+    QImage image(900, 120, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(30);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(40, 30, 840, 60), Qt::AlignLeft | Qt::AlignVCenter, sentence);
+    }
+    QByteArray hex;
+    for (int y = 0; y < image.height(); ++y)
+        hex += QByteArray(reinterpret_cast<const char *>(image.constScanLine(y)), image.width()).toHex();
+    return "q 432 0 0 57.6 72 600 cm BI /W 900 /H 120 /BPC 8 /CS /G /F /AHx ID " + hex.toStdString() +
+           "> EI Q BT /F1 12 Tf 72 700 Td (Caption) Tj ET";
+}
+
 } // namespace
 
 TEST_F(TextPageDriverTest, SelectedPagesAreWrittenByteForByte)
@@ -188,4 +213,30 @@ TEST(TextPageWriter, RefusedWriteFailsThePage)
     QBuffer readOnly(&storage);
     readOnly.open(QIODevice::ReadOnly);
     EXPECT_FALSE(layout::writePageText(readOnly, {lineOf({QStringLiteral("x")})}, 1, true));
+}
+
+// With recognition in pictures the words of the picture follow the page's own
+// lines, one line per word.
+TEST_F(TextPageDriverTest, RecognisedPictureWordsFollowThePageLines)
+{
+    if (ocr::languageDataFolder(QString(), "eng").isEmpty())
+        GTEST_SKIP() << "no recognition data for \"eng\" in " << qPrintable(ocr::systemLanguageDataFolder());
+    const QString path = m_dir.filePath(QStringLiteral("picture.pdf"));
+    ASSERT_TRUE(PdfBuilder().addPage(sentencePicturePage(QStringLiteral("The quick brown fox jumps"))).save(path));
+    ConvFileInfo file = makeConvFileInfo(path);
+    file.pageCount = 1;
+    file.format = std::uint8_t(OutputFormat::Text);
+    setField(file.pageRange, QByteArray("All"));
+    setField(file.outputPath, output());
+    ConversionOptions options = makeConversionOptions();
+    options.applyOCRInPDF = 1;
+    setField(options.documentLanguage, QByteArray("eng"));
+    Converter converter{QString()};
+    ASSERT_EQ(converter.convertPdf(file, options), ConvSucceeded) << qPrintable(converter.lastError());
+    EXPECT_EQ(outputBytes(), kBom + utf16(QStringLiteral("Caption\r\nThe\r\nquick\r\nbrown\r\nfox\r\njumps\r\n") +
+                                           separator(1)));
+
+    options.applyOCRInPDF = 0;
+    ASSERT_EQ(converter.convertPdf(file, options), ConvSucceeded);
+    EXPECT_EQ(outputBytes(), kBom + utf16(QStringLiteral("Caption\r\n") + separator(1)));
 }
