@@ -1,6 +1,7 @@
 #include "ConvManager.h"
 #include "ConvProgress.h"
 #include "Converter.h"
+#include "SentencePicture.h"
 #include "TextRecognizer.h"
 
 #include <QFile>
@@ -25,24 +26,6 @@ const char kSentence[] = "The quick brown fox jumps over the lazy dog";
         if (languageDataFolder(QString(), code).isEmpty())                                           \
             GTEST_SKIP() << "no recognition data for \"" code "\" in " << qPrintable(systemLanguageDataFolder()); \
     } while (0)
-
-// Black text on white at 150 dots per inch, as page extraction saves pictures.
-QImage sentencePicture(const QString &text)
-{
-    QImage image(900, 120, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(5906);
-    image.setDotsPerMeterY(5906);
-    if (!text.isEmpty()) {
-        QPainter painter(&image);
-        QFont font(QStringLiteral("DejaVu Serif"));
-        font.setPixelSize(30);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(40, 30, 840, 60), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
-    return image;
-}
 
 // A multi-page TIFF of 8-bit grey pages, one strip per page.
 bool writeTiffPages(const QString &path, const QList<QImage> &pages)

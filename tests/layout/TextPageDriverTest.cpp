@@ -7,15 +7,14 @@
 #include "ConvProgress.h"
 #include "Converter.h"
 #include "PdfBuilder.h"
+#include "SentencePicture.h"
 #include "TextPageDriver.h"
 #include "TextRecognizer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -118,20 +117,12 @@ private:
     int m_left;
 };
 
-// A page showing a sentence only as a picture: an inline 8-bit grey image
-// (hexadecimal data) of 900 x 120 pixels drawn at 150 dots per inch.
+// A page showing a caption as text and a sentence only as a picture: an
+// inline 8-bit grey image (hexadecimal data) of 900 x 120 pixels drawn at 150
+// dots per inch.
 std::string sentencePicturePage(const QString &sentence)
 {
-    QImage image(900, 120, QImage::Format_Grayscale8);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        QFont font(QStringLiteral("DejaVu Serif"));
-        font.setPixelSize(30);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(40, 30, 840, 60), Qt::AlignLeft | Qt::AlignVCenter, sentence);
-    }
+    const QImage image = sentencePicture(sentence).convertToFormat(QImage::Format_Grayscale8);
     QByteArray hex;
     for (int y = 0; y < image.height(); ++y)
         hex += QByteArray(reinterpret_cast<const char *>(image.constScanLine(y)), image.width()).toHex();
