@@ -28,6 +28,11 @@ ConvManager::~ConvManager()
 bool ConvManager::start(const ConvFileInfo &file, const ConversionOptions &options)
 {
     QThread::msleep(100);
+    return startAfterWait(file, options);
+}
+
+bool ConvManager::startAfterWait(const ConvFileInfo &file, const ConversionOptions &options)
+{
     if (isRunning())
         return false;
     m_file = file;

@@ -22,6 +22,10 @@ public:
     // Waits 100 ms for a previous run to end; false if it still runs, else
     // copies both records and starts the thread.
     bool start(const ConvFileInfo &file, const ConversionOptions &options);
+    // The same without the 100 ms wait, for a caller that has already waited
+    // for the previous run to end (the command-line converter); false if a
+    // run is still going.
+    bool startAfterWait(const ConvFileInfo &file, const ConversionOptions &options);
     // Asks the running conversion to stop; false when nothing runs.
     bool stop();
 

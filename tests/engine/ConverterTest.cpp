@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,7 @@ public:
     int beginCalls = 0;
     int failAtPage = 0;
     int stopAtPage = 0;
+    std::atomic<bool> holdPages{false}; // pages wait while true
 
 protected:
     bool beginOutput(const ConvFileInfo &file, const ConversionOptions &options) override
@@ -39,6 +43,8 @@ protected:
     }
     bool convertPage(const ConvFileInfo &, int, int pageNumber, const ConversionOptions &) override
     {
+        while (holdPages.load())
+            QThread::msleep(1);
         pages.append(pageNumber);
         bands.append({conv::pageBandStart.load(), conv::pageBandEnd.load()});
         if (pageNumber == stopAtPage)
@@ -249,6 +255,25 @@ TEST_F(ConverterTest, WorkerPublishesTheFinalResult)
     EXPECT_EQ(manager.result(), ConvSucceeded);
     EXPECT_FALSE(manager.stop()) << "nothing runs any more";
     EXPECT_EQ(outputText(), QByteArray("page 1\npage 2\npage 3\npage 4\n"));
+}
+
+TEST_F(ConverterTest, StartAfterWaitRefusesWhileARunGoesOnAndStartsTheNextRowAtOnce)
+{
+    auto recording = std::make_unique<RecordingConverter>();
+    RecordingConverter *converter = recording.get();
+    converter->holdPages = true;
+    ConvManager manager(std::move(recording));
+    ASSERT_TRUE(manager.startAfterWait(textJob("All"), m_options));
+    EXPECT_FALSE(manager.startAfterWait(textJob("1"), m_options)) << "the first run is still going";
+    converter->holdPages = false;
+    ASSERT_TRUE(manager.wait(10000));
+    EXPECT_EQ(manager.result(), ConvSucceeded);
+
+    ASSERT_TRUE(QFile::remove(output()));
+    ASSERT_TRUE(manager.startAfterWait(textJob("2"), m_options));
+    ASSERT_TRUE(manager.wait(10000));
+    EXPECT_EQ(manager.result(), ConvSucceeded);
+    EXPECT_EQ(outputText(), QByteArray("page 2\n"));
 }
 
 namespace {

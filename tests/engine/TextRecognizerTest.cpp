@@ -68,6 +68,10 @@ QByteArray readAll(const QString &path)
 
 class TextRecognizerTest : public ::testing::Test {
 protected:
+    // A stopped worker leaves the request set until the next start; tests
+    // that call the recogniser directly must not inherit it.
+    void TearDown() override { conv::stopRequested = 0; }
+
     QString picture(const QString &name, const QString &text = QString::fromLatin1(kSentence))
     {
         const QString path = m_dir.filePath(name);

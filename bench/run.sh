@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Side-by-side measurements of our CLI and the peer tools on the same inputs
+# in the same run; prints Markdown tables of speed ratios and quality figures.
+#
+#   bench/run.sh [--record] [SUITE...]     suites: text, ocr (default: both)
+#
+#   --record      also append the tables to bench/RESULTS.md
+#   RUNS=3        runs per file for text speed (the median counts)
+#   OCR_RUNS=1    runs per picture for recognition
+#   CORPUS=../shared/corpus  DEBIAN_DOCS=../debian-docs  BUILD=build-bench
+#
+# Peers: pdftotext (poppler-utils), mutool (mupdf-tools), tesseract; all in
+# tools/debian-packages.txt. The Debian books and the rendered CJK/Cyrillic
+# pages come from ../shared/corpus/tools/get-debian-docs.sh (run as root).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD:-$root/build-bench}
+corpus=$(realpath "${CORPUS:-$root/../shared/corpus}")
+debian_docs=${DEBIAN_DOCS:-$root/../debian-docs}
+
+record=()
+if [ "${1:-}" = "--record" ]; then
+    record=(--record "$root/bench/RESULTS.md")
+    shift
+fi
+
+for tool in pdftotext pdfinfo mutool tesseract python3; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed: ./tools/ensure-deps.sh installs it" >&2; exit 1; }
+done
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPDFVELLIX_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target pdfvellix-cli bench_word_distance >/dev/null
+
+exec python3 "$root/bench/harness/main.py" --cli "$build/cli/pdfvellix-cli" \
+    --word-distance "$build/bench/word_distance" --corpus "$corpus" --debian-docs "$debian_docs" \
+    --runs "${RUNS:-3}" --ocr-runs "${OCR_RUNS:-1}" "${record[@]}" "$@"
