@@ -28,10 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef Q_OS_LINUX
-#include <unistd.h>
-#endif
-
 namespace {
 
 struct CliRequest {
@@ -412,54 +408,10 @@ int convertAll(const CliRequest &request)
     return exitCode;
 }
 
-// Whether this command line may run the recogniser: pictures to text, or
-// recognition inside PDF pages. Read from the raw arguments because it has to
-// be known before the application object exists.
-bool mayRecognize(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument == "--ocr-in-pdf")
-            return true;
-        QByteArray format;
-        if ((argument == "-f" || argument == "--format") && i + 1 < argc)
-            format = argv[i + 1];
-        else if (argument.startsWith("--format="))
-            format = argument.mid(9);
-        else if (argument.startsWith("-f") && !argument.startsWith("--"))
-            format = argument.mid(2);
-        if (format.toLower() == "ocr")
-            return true;
-    }
-    return false;
-}
-
-// The recogniser's OpenMP runtime starts a team of threads per parallel
-// section; on a small machine they only compete for the cores and slow
-// recognition down by up to a half. The runtime reads its thread limit when it
-// loads, before main(), so without a limit set by the caller the CLI sets one
-// and starts itself again - only when it will recognise text, since starting
-// twice costs as much as converting a short PDF to text.
-void limitRecognizerThreads(int argc, char *argv[])
-{
-#ifdef Q_OS_LINUX
-    if (std::getenv("OMP_THREAD_LIMIT") || !mayRecognize(argc, argv))
-        return;
-    if (::setenv("OMP_THREAD_LIMIT", "1", 1) != 0)
-        return;
-    ::execv("/proc/self/exe", argv);
-    // Still here: run with the default limit.
-#else
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-#endif
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    limitRecognizerThreads(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pdfvellix-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PDFVELLIX_VERSION));

@@ -2,6 +2,7 @@
 
 #include "ConvProgress.h"
 #include "PictureEnlarger.h"
+#include "RecognizerLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,13 +10,7 @@
 #include <QSaveFile>
 #include <QtDebug>
 
-#include <leptonica/allheaders.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
-#include <tesseract/resultiterator.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -34,91 +29,6 @@ void setError(QString *error, const QString &message)
     if (error)
         *error = message;
 }
-
-struct PixDeleter {
-    void operator()(Pix *pix) const { pixDestroy(&pix); }
-};
-using PixPtr = std::unique_ptr<Pix, PixDeleter>;
-
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-
-// The pages of a picture file, read one at a time through Leptonica so that
-// every format the recogniser knows (PNG, JPEG, BMP, GIF, TIFF, PNM, WebP)
-// is read the same way.
-class PictureFile {
-public:
-    bool open(const QString &path)
-    {
-        m_name = QFile::encodeName(QDir::toNativeSeparators(path));
-        if (!QFileInfo(path).isFile())
-            return false;
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(m_name.constData(), "rb"));
-        if (!file)
-            return false;
-        l_int32 format = IFF_UNKNOWN;
-        if (findFileFormatStream(file.get(), &format) != 0)
-            return false;
-        m_tiff = L_FORMAT_IS_TIFF(format);
-        m_pageCount = 1;
-        if (m_tiff) {
-            l_int32 count = 0;
-            if (tiffGetCount(file.get(), &count) != 0 || count < 1)
-                return false;
-            m_pageCount = count;
-        }
-        return true;
-    }
-
-    int pageCount() const { return m_pageCount; }
-
-    // Page `index` as 24-bit colour (transparency blended onto white), with
-    // the resolution the file states (0 when none).
-    bool readPage(int index, RgbPicture &picture, int &resolution) const
-    {
-        PixPtr pix(m_tiff ? pixReadTiff(m_name.constData(), index) : pixRead(m_name.constData()));
-        if (!pix)
-            return false;
-        resolution = pixGetXRes(pix.get());
-        PixPtr rgba(pixConvertTo32(pix.get()));
-        if (!rgba)
-            return false;
-        PixPtr opaque(pixGetSpp(rgba.get()) == 4 ? pixRemoveAlpha(rgba.get()) : pixClone(rgba.get()));
-        if (!opaque)
-            return false;
-        return copyPixels(opaque.get(), picture);
-    }
-
-private:
-    static bool copyPixels(Pix *pix, RgbPicture &picture)
-    {
-        picture = RgbPicture();
-        const int width = pixGetWidth(pix);
-        const int height = pixGetHeight(pix);
-        if (width < 1 || height < 1)
-            return false;
-        picture.width = width;
-        picture.height = height;
-        picture.pixels.resize(std::size_t(width) * std::size_t(height) * 3);
-        const l_uint32 *data = pixGetData(pix);
-        const int wordsPerLine = pixGetWpl(pix);
-        std::uint8_t *out = picture.pixels.data();
-        for (int y = 0; y < height; ++y) {
-            const l_uint32 *line = data + std::size_t(y) * std::size_t(wordsPerLine);
-            for (int x = 0; x < width; ++x) {
-                *out++ = std::uint8_t(line[x] >> L_RED_SHIFT);
-                *out++ = std::uint8_t(line[x] >> L_GREEN_SHIFT);
-                *out++ = std::uint8_t(line[x] >> L_BLUE_SHIFT);
-            }
-        }
-        return true;
-    }
-
-    QByteArray m_name;
-    bool m_tiff = false;
-    int m_pageCount = 0;
-};
 
 // Narrows the page band to one page of a multi-page picture, and restores
 // the whole band when the page is done.
@@ -143,16 +53,22 @@ private:
     float m_end;
 };
 
-bool cancelOnStop(void *, int) { return conv::stopIsRequested(); }
+bool stopRequested() { return conv::stopIsRequested(); }
 
-bool showRecognitionProgress(tesseract::ETEXT_DESC *monitor, int, int, int, int)
+void showRecognitionProgress(int percent)
 {
-    conv::setPageProgress(kRecognitionStart + kRecognitionSpan * float(monitor->progress) / 100.0f);
-    return true;
+    conv::setPageProgress(kRecognitionStart + kRecognitionSpan * float(percent) / 100.0f);
 }
 
-std::unique_ptr<tesseract::TessBaseAPI> startRecognizer(const QString &applicationFolder, const QByteArray &language,
-                                                        QString *error)
+const RecognizerHooks kHooks{&stopRequested, &showRecognitionProgress};
+
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(QDir::toNativeSeparators(path));
+}
+
+std::unique_ptr<Recognizer> startRecognizer(const QString &applicationFolder, const QByteArray &language,
+                                            QString *error)
 {
     const QByteArray code = language.isEmpty() ? QByteArray("eng") : language;
     if (!isLanguageCode(code)) {
@@ -167,37 +83,41 @@ std::unique_ptr<tesseract::TessBaseAPI> startRecognizer(const QString &applicati
                                  QDir::toNativeSeparators(systemLanguageDataFolder())));
         return nullptr;
     }
-    auto api = std::make_unique<tesseract::TessBaseAPI>();
-    if (api->Init(QFile::encodeName(QDir::toNativeSeparators(folder)).constData(), code.constData(),
-                  tesseract::OEM_DEFAULT) == -1) {
+    const RecognizerPlugin *plugin = recognizerPlugin(applicationFolder, error);
+    if (!plugin)
+        return nullptr;
+    std::unique_ptr<Recognizer> recognizer(plugin->createRecognizer(nativePath(folder).constData(), code.constData(), &kHooks));
+    if (!recognizer) {
         setError(error, QStringLiteral("the recogniser cannot load language \"%1\" from %2")
                             .arg(QString::fromLatin1(code), QDir::toNativeSeparators(folder)));
-        return nullptr;
     }
-    if (api->GetPageSegMode() == tesseract::PSM_SINGLE_BLOCK)
-        api->SetPageSegMode(tesseract::PSM_AUTO);
-    return api;
+    return recognizer;
 }
 
-using PageResult = std::function<bool(tesseract::TessBaseAPI &api, int page)>;
+using PageResult = std::function<bool(Recognizer &recognizer, int page)>;
 
 // Reads, enlarges and recognises every page of the picture in turn, handing
 // each recognised page to takeResult.
-bool recognizePages(tesseract::TessBaseAPI &api, const QString &picturePath, const PageResult &takeResult,
-                    QString *error)
+bool recognizePages(Recognizer &recognizer, const QString &applicationFolder, const QString &picturePath,
+                    const PageResult &takeResult, QString *error)
 {
-    PictureFile file;
-    if (!file.open(picturePath)) {
+    const RecognizerPlugin *plugin = recognizerPlugin(applicationFolder, error);
+    if (!plugin)
+        return false;
+    std::unique_ptr<PictureReader> file(QFileInfo(picturePath).isFile()
+                                            ? plugin->openPicture(nativePath(picturePath).constData())
+                                            : nullptr);
+    if (!file) {
         setError(error, QStringLiteral("cannot read the picture %1").arg(QDir::toNativeSeparators(picturePath)));
         return false;
     }
-    for (int page = 0; page < file.pageCount(); ++page) {
-        const PageBandShare band(page, file.pageCount());
+    for (int page = 0; page < file->pageCount(); ++page) {
+        const PageBandShare band(page, file->pageCount());
         RgbPicture enlarged;
         int resolution = 0;
         {
             RgbPicture picture;
-            if (!file.readPage(page, picture, resolution)) {
+            if (!file->readPage(page, picture, resolution)) {
                 setError(error, QStringLiteral("cannot read page %1 of the picture %2")
                                     .arg(page + 1)
                                     .arg(QDir::toNativeSeparators(picturePath)));
@@ -211,15 +131,8 @@ bool recognizePages(tesseract::TessBaseAPI &api, const QString &picturePath, con
                 return false;
             }
         }
-        api.SetImage(enlarged.pixels.data(), enlarged.width, enlarged.height, 3, enlarged.bytesPerLine());
-        enlarged = RgbPicture(); // the recogniser keeps its own copy
-        if (resolution > 0)
-            api.SetSourceResolution(2 * resolution);
-
-        tesseract::ETEXT_DESC monitor;
-        monitor.cancel = &cancelOnStop;
-        monitor.progress_callback2 = &showRecognitionProgress;
-        const bool recognized = api.Recognize(&monitor) == 0;
+        const bool recognized = recognizer.recognize(enlarged, resolution > 0 ? 2 * resolution : 0);
+        enlarged = RgbPicture();
         if (conv::stopIsRequested()) {
             setError(error, QStringLiteral("stopped"));
             return false;
@@ -230,68 +143,21 @@ bool recognizePages(tesseract::TessBaseAPI &api, const QString &picturePath, con
                                 .arg(QDir::toNativeSeparators(picturePath)));
             return false;
         }
-        if (!takeResult(api, page))
+        if (!takeResult(recognizer, page))
             return false;
     }
     return true;
 }
 
-// The recognised text of the current page, or an empty text.
-QByteArray pageText(tesseract::TessBaseAPI &api)
-{
-    const std::unique_ptr<char[]> text(api.GetUTF8Text());
-    return text ? QByteArray(text.get()) : QByteArray();
-}
-
-// What the recogniser puts between the texts of two pages (a form feed
-// unless configured otherwise).
-QByteArray pageSeparator(tesseract::TessBaseAPI &api)
-{
-    const char *separator = api.GetStringVariable("page_separator");
-    return separator ? QByteArray(separator) : QByteArray("\f");
-}
-
-WordListEntry wordEntry(const tesseract::ResultIterator &word, int page)
-{
-    WordListEntry entry;
-    const std::unique_ptr<char[]> text(word.GetUTF8Text(tesseract::RIL_WORD));
-    entry.text = text ? QByteArray(text.get()) : QByteArray();
-    entry.page = page;
-    word.BoundingBox(tesseract::RIL_WORD, &entry.left, &entry.top, &entry.right, &entry.bottom);
-    bool bold = false, italic = false, underlined = false, monospace = false, serif = false, smallCaps = false;
-    int pointSize = 0;
-    int fontId = 0;
-    const char *fontName =
-        word.WordFontAttributes(&bold, &italic, &underlined, &monospace, &serif, &smallCaps, &pointSize, &fontId);
-    entry.pointSize = pointSize > 0 ? pointSize : 0;
-    // The attributes are only meaningful when the engine identified a font.
-    if (fontName) {
-        entry.bold = bold;
-        entry.italic = italic;
-        entry.underlined = underlined;
-        entry.monospace = monospace;
-        entry.serif = serif;
-        entry.smallCaps = smallCaps;
-        entry.fontId = fontId > 0 ? fontId : 0;
-        entry.fontName = fontName;
-    }
-    return entry;
-}
-
 // Appends the words of the current page, in reading order; words that would
 // take the text beyond kMaxWordListBytes are dropped.
-void appendPageWords(tesseract::TessBaseAPI &api, int page, QByteArray &wordList)
+void appendPageWords(Recognizer &recognizer, int page, QByteArray &wordList)
 {
-    const std::unique_ptr<tesseract::ResultIterator> word(api.GetIterator());
-    if (!word)
-        return;
     int dropped = 0;
-    do {
-        if (word->Empty(tesseract::RIL_WORD))
-            continue;
-        if (!appendWithinLimit(wordList, formatWordLine(wordEntry(*word, page))))
+    for (const WordListEntry &word : recognizer.words(page)) {
+        if (!appendWithinLimit(wordList, formatWordLine(word)))
             ++dropped;
-    } while (word->Next(tesseract::RIL_WORD));
+    }
     if (dropped > 0)
         qWarning("text recognition: %d words beyond the word list limit dropped", dropped);
 }
@@ -341,16 +207,16 @@ QString languageDataFolder(const QString &applicationFolder, const QByteArray &l
 bool recognizeToTextFile(const QString &applicationFolder, const QString &picturePath, const QString &outputPath,
                          const QByteArray &language, QString *error)
 {
-    const std::unique_ptr<tesseract::TessBaseAPI> api = startRecognizer(applicationFolder, language, error);
-    if (!api)
+    const std::unique_ptr<Recognizer> recognizer = startRecognizer(applicationFolder, language, error);
+    if (!recognizer)
         return false;
     QByteArray text;
     const bool recognized = recognizePages(
-        *api, picturePath,
-        [&text](tesseract::TessBaseAPI &recognizer, int page) {
+        *recognizer, applicationFolder, picturePath,
+        [&text](Recognizer &pageRecognizer, int page) {
             if (page > 0)
-                text += pageSeparator(recognizer);
-            text += pageText(recognizer);
+                text += pageRecognizer.pageSeparator();
+            text += pageRecognizer.text();
             return true;
         },
         error);
@@ -377,14 +243,14 @@ bool recognizeWords(const QString &applicationFolder, const QString &picturePath
                     QByteArray &wordList, QString *error)
 {
     wordList.clear();
-    const std::unique_ptr<tesseract::TessBaseAPI> api = startRecognizer(applicationFolder, language, error);
-    if (!api)
+    const std::unique_ptr<Recognizer> recognizer = startRecognizer(applicationFolder, language, error);
+    if (!recognizer)
         return false;
     QByteArray words;
     const bool recognized = recognizePages(
-        *api, picturePath,
-        [&words](tesseract::TessBaseAPI &recognizer, int page) {
-            appendPageWords(recognizer, page, words);
+        *recognizer, applicationFolder, picturePath,
+        [&words](Recognizer &pageRecognizer, int page) {
+            appendPageWords(pageRecognizer, page, words);
             return true;
         },
         error);

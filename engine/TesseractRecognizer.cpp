@@ -1,0 +1,246 @@
+// The recogniser plug-in: Tesseract for recognition and Leptonica for reading
+// picture files, behind the plain interface of RecognizerPlugin.h. Built as a
+// module of its own; it links none of the engine.
+
+#include "RecognizerPlugin.h"
+
+#include <leptonica/allheaders.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/resultiterator.h>
+
+#include <QtGlobal>
+
+#include <omp.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using ocr::RgbPicture;
+using ocr::WordListEntry;
+
+struct PixDeleter {
+    void operator()(Pix *pix) const { pixDestroy(&pix); }
+};
+using PixPtr = std::unique_ptr<Pix, PixDeleter>;
+
+struct FileCloser {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
+// The pages of a picture file, read one at a time through Leptonica so that
+// every format the recogniser knows (PNG, JPEG, BMP, GIF, TIFF, PNM, WebP)
+// is read the same way.
+class LeptonicaPictureReader : public ocr::PictureReader {
+public:
+    bool open(const char *path)
+    {
+        m_name = path;
+        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
+        if (!file)
+            return false;
+        l_int32 format = IFF_UNKNOWN;
+        if (findFileFormatStream(file.get(), &format) != 0)
+            return false;
+        m_tiff = L_FORMAT_IS_TIFF(format);
+        m_pageCount = 1;
+        if (m_tiff) {
+            l_int32 count = 0;
+            if (tiffGetCount(file.get(), &count) != 0 || count < 1)
+                return false;
+            m_pageCount = count;
+        }
+        return true;
+    }
+
+    int pageCount() const override { return m_pageCount; }
+
+    bool readPage(int index, RgbPicture &picture, int &resolution) const override
+    {
+        PixPtr pix(m_tiff ? pixReadTiff(m_name.c_str(), index) : pixRead(m_name.c_str()));
+        if (!pix)
+            return false;
+        resolution = pixGetXRes(pix.get());
+        PixPtr rgba(pixConvertTo32(pix.get()));
+        if (!rgba)
+            return false;
+        PixPtr opaque(pixGetSpp(rgba.get()) == 4 ? pixRemoveAlpha(rgba.get()) : pixClone(rgba.get()));
+        if (!opaque)
+            return false;
+        return copyPixels(opaque.get(), picture);
+    }
+
+private:
+    static bool copyPixels(Pix *pix, RgbPicture &picture)
+    {
+        picture = RgbPicture();
+        const int width = pixGetWidth(pix);
+        const int height = pixGetHeight(pix);
+        if (width < 1 || height < 1)
+            return false;
+        picture.width = width;
+        picture.height = height;
+        picture.pixels.resize(std::size_t(width) * std::size_t(height) * 3);
+        const l_uint32 *data = pixGetData(pix);
+        const int wordsPerLine = pixGetWpl(pix);
+        std::uint8_t *out = picture.pixels.data();
+        for (int y = 0; y < height; ++y) {
+            const l_uint32 *line = data + std::size_t(y) * std::size_t(wordsPerLine);
+            for (int x = 0; x < width; ++x) {
+                *out++ = std::uint8_t(line[x] >> L_RED_SHIFT);
+                *out++ = std::uint8_t(line[x] >> L_GREEN_SHIFT);
+                *out++ = std::uint8_t(line[x] >> L_BLUE_SHIFT);
+            }
+        }
+        return true;
+    }
+
+    std::string m_name;
+    bool m_tiff = false;
+    int m_pageCount = 0;
+};
+
+// The monitor's cancel_this carries the engine's hooks to both callbacks.
+const ocr::RecognizerHooks *hooksOf(const tesseract::ETEXT_DESC *monitor)
+{
+    return static_cast<const ocr::RecognizerHooks *>(monitor->cancel_this);
+}
+
+bool cancelOnStop(void *hooks, int)
+{
+    return hooks && static_cast<const ocr::RecognizerHooks *>(hooks)->stopRequested();
+}
+
+bool reportProgress(tesseract::ETEXT_DESC *monitor, int, int, int, int)
+{
+    if (const ocr::RecognizerHooks *hooks = hooksOf(monitor))
+        hooks->recognitionProgress(monitor->progress);
+    return true;
+}
+
+WordListEntry wordEntry(const tesseract::ResultIterator &word, int page)
+{
+    WordListEntry entry;
+    const std::unique_ptr<char[]> text(word.GetUTF8Text(tesseract::RIL_WORD));
+    entry.text = text ? QByteArray(text.get()) : QByteArray();
+    entry.page = page;
+    word.BoundingBox(tesseract::RIL_WORD, &entry.left, &entry.top, &entry.right, &entry.bottom);
+    bool bold = false, italic = false, underlined = false, monospace = false, serif = false, smallCaps = false;
+    int pointSize = 0;
+    int fontId = 0;
+    const char *fontName =
+        word.WordFontAttributes(&bold, &italic, &underlined, &monospace, &serif, &smallCaps, &pointSize, &fontId);
+    entry.pointSize = pointSize > 0 ? pointSize : 0;
+    // The attributes are only meaningful when the engine identified a font.
+    if (fontName) {
+        entry.bold = bold;
+        entry.italic = italic;
+        entry.underlined = underlined;
+        entry.monospace = monospace;
+        entry.serif = serif;
+        entry.smallCaps = smallCaps;
+        entry.fontId = fontId > 0 ? fontId : 0;
+        entry.fontName = fontName;
+    }
+    return entry;
+}
+
+// The recogniser's OpenMP thread teams only compete for the cores of a small
+// machine and make recognition several times slower. The runtime reads
+// OMP_THREAD_LIMIT when it loads, which happens before main() (the Qt core
+// library needs it too), so a limit set later has no effect. Unless the
+// caller's environment names a limit, the parallel sections are made
+// inactive instead: they run on the recognising thread alone.
+void keepRecognitionOnThisThread()
+{
+    if (!std::getenv("OMP_THREAD_LIMIT"))
+        omp_set_max_active_levels(0);
+}
+
+class TesseractRecognizer : public ocr::Recognizer {
+public:
+    explicit TesseractRecognizer(const ocr::RecognizerHooks *hooks) : m_hooks(hooks) {}
+
+    bool init(const char *dataFolder, const char *language)
+    {
+        if (m_api.Init(dataFolder, language, tesseract::OEM_DEFAULT) == -1)
+            return false;
+        if (m_api.GetPageSegMode() == tesseract::PSM_SINGLE_BLOCK)
+            m_api.SetPageSegMode(tesseract::PSM_AUTO);
+        return true;
+    }
+
+    bool recognize(const RgbPicture &picture, int resolution) override
+    {
+        if (!picture.isValid())
+            return false;
+        m_api.SetImage(picture.pixels.data(), picture.width, picture.height, 3, picture.bytesPerLine());
+        if (resolution > 0)
+            m_api.SetSourceResolution(resolution);
+        keepRecognitionOnThisThread();
+        tesseract::ETEXT_DESC monitor;
+        monitor.cancel = &cancelOnStop;
+        monitor.cancel_this = const_cast<ocr::RecognizerHooks *>(m_hooks);
+        monitor.progress_callback2 = &reportProgress;
+        const bool recognized = m_api.Recognize(&monitor) == 0;
+        return recognized && !(m_hooks && m_hooks->stopRequested());
+    }
+
+    QByteArray text() override
+    {
+        const std::unique_ptr<char[]> text(m_api.GetUTF8Text());
+        return text ? QByteArray(text.get()) : QByteArray();
+    }
+
+    QByteArray pageSeparator() override
+    {
+        const char *separator = m_api.GetStringVariable("page_separator");
+        return separator ? QByteArray(separator) : QByteArray("\f");
+    }
+
+    QList<WordListEntry> words(int page) override
+    {
+        QList<WordListEntry> result;
+        const std::unique_ptr<tesseract::ResultIterator> word(m_api.GetIterator());
+        if (!word)
+            return result;
+        do {
+            if (!word->Empty(tesseract::RIL_WORD))
+                result.append(wordEntry(*word, page));
+        } while (word->Next(tesseract::RIL_WORD));
+        return result;
+    }
+
+private:
+    tesseract::TessBaseAPI m_api;
+    const ocr::RecognizerHooks *m_hooks;
+};
+
+ocr::Recognizer *createRecognizer(const char *dataFolder, const char *language, const ocr::RecognizerHooks *hooks)
+{
+    auto recognizer = std::make_unique<TesseractRecognizer>(hooks);
+    if (!recognizer->init(dataFolder, language))
+        return nullptr;
+    return recognizer.release();
+}
+
+ocr::PictureReader *openPicture(const char *path)
+{
+    auto reader = std::make_unique<LeptonicaPictureReader>();
+    if (!reader->open(path))
+        return nullptr;
+    return reader.release();
+}
+
+const ocr::RecognizerPlugin kPlugin{ocr::kRecognizerPluginVersion, &createRecognizer, &openPicture};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const ocr::RecognizerPlugin *pdfvellixRecognizerPlugin()
+{
+    return &kPlugin;
+}
