@@ -163,16 +163,20 @@ def run(ctx, log):
 
 
 def _thread_comparison(ctx, log):
-    """The tesseract command with the engine's default OpenMP threads beside
-    OMP_THREAD_LIMIT=1, on the tesseract test pictures."""
+    """The tesseract command with OMP_THREAD_LIMIT=1 and with the engine's
+    default OpenMP threads, and our CLI with the variable unset (it keeps
+    recognition on one thread by itself), on the tesseract test pictures."""
     rows = []
+    unset = {'OMP_THREAD_LIMIT': None}
     for picture in pictures(ctx)[:3]:
         log(f'ocr threads: {os.path.basename(picture.path)}')
         out_file = os.path.join(ctx.work, 'ocr', 'threads.txt')
         timings = []
-        for env in ({'OMP_THREAD_LIMIT': '1'}, {'OMP_THREAD_LIMIT': None}):
-            timings.append(measure.median([_recognise('tesseract', ctx, picture, out_file, env).seconds
+        for tool, env in (('tesseract', {'OMP_THREAD_LIMIT': '1'}), ('tesseract', unset), ('pdfvellix', unset)):
+            timings.append(measure.median([_recognise(tool, ctx, picture, out_file, env).seconds
                                            for _ in range(max(1, ctx.runs))]))
-        rows.append([os.path.basename(picture.path), fmt(timings[0]), fmt(timings[1]), fmt(timings[1] / timings[0])])
-    return '\n'.join([f'tesseract command, OpenMP threads limited to 1 or left to the engine ({os.cpu_count()} cores):',
-                      '', table(['picture', 's with 1 thread', 's with default threads', 'default ÷ 1'], rows)])
+        rows.append([os.path.basename(picture.path)] + [fmt(t) for t in timings] + [fmt(timings[1] / timings[0])])
+    return '\n'.join([f'OpenMP threads ({os.cpu_count()} cores): seconds per picture with OMP_THREAD_LIMIT=1 '
+                      'and with the variable unset:', '',
+                      table(['picture', 'tesseract, limit 1', 'tesseract, unset', 'ours, unset',
+                             'tesseract unset ÷ limit 1'], rows)])
