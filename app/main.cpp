@@ -4,9 +4,11 @@
 #include "ConvClientApp.h"
 #include "ConvClientDlg.h"
 #include "ORVANE_Log.h"
+#include "PageExtraction.h"
 #include "PageTables.h"
 #include "TextPageDriver.h"
 
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -18,6 +20,8 @@ int main(int argc, char *argv[])
     // The layout module's parts of the conversion engine.
     layout::installTableDetection();
     layout::installTextDriver();
+    // Font names in the outputs are matched against the installed families.
+    setFontFamilySource([] { return QFontDatabase::families(); });
     // Named first so that the log's fallback folder (for an installation
     // whose program folder is read-only) is this application's.
     QCoreApplication::setOrganizationName(QStringLiteral("Calvoro"));

@@ -8,10 +8,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
-#include <QGuiApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 using pagelist::DisplayList;
@@ -22,16 +21,22 @@ using pagelist::ReplayFilter;
 // ---------------------------------------------------------------------------
 // Font names
 
+namespace {
+std::atomic<FontFamilySource> g_fontFamilySource{nullptr};
+}
+
+void setFontFamilySource(FontFamilySource source)
+{
+    g_fontFamilySource = source;
+}
+
 void FontFamilyIndex::load()
 {
     if (m_loaded)
         return;
     m_loaded = true;
-    // The font database needs a GUI application; a console run has none and
-    // keeps the PDF's own family names.
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
-    setFamilies(QFontDatabase::families());
+    if (const FontFamilySource source = g_fontFamilySource.load())
+        setFamilies(source());
 }
 
 void FontFamilyIndex::setFamilies(const QStringList &families)

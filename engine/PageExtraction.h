@@ -15,13 +15,19 @@
 
 struct ConvFileInfo;
 
+// Where the installed font families come from: the desktop application hands
+// in its font database's list; without a source (the command-line converter,
+// which links no GUI library) the PDF's own family names are kept.
+using FontFamilySource = QStringList (*)();
+void setFontFamilySource(FontFamilySource source);
+
 // Installed font families in the order the system font database lists them,
-// for normaliseFontName. Empty when no GUI application runs (no database).
+// for normaliseFontName. Empty when no source is installed.
 class FontFamilyIndex {
 public:
     FontFamilyIndex() = default;
     explicit FontFamilyIndex(const QStringList &families) { setFamilies(families); }
-    // Reads the system font database (once; later calls do nothing).
+    // Reads the installed source (once; later calls do nothing).
     void load();
     void setFamilies(const QStringList &families);
     // The first family equal to name, or equal to it once the family's blanks

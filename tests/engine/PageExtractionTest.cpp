@@ -419,6 +419,25 @@ struct FontNameCase {
 
 void PrintTo(const FontNameCase &c, std::ostream *os) { *os << c.pdfName; }
 
+TEST(FontFamilySourceTest, IndexReadsTheInstalledSourceOnceAndKeepsPdfNamesWithoutOne)
+{
+    FontFamilyIndex withoutSource;
+    withoutSource.load();
+    EXPECT_EQ(normaliseFontName("ABCDEF+DejaVuSans-Bold", withoutSource).family, QByteArray("DejaVuSans"));
+
+    static int calls = 0;
+    setFontFamilySource([] {
+        ++calls;
+        return QStringList{QStringLiteral("DejaVu Sans")};
+    });
+    FontFamilyIndex fonts;
+    fonts.load();
+    fonts.load();
+    setFontFamilySource(nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(normaliseFontName("ABCDEF+DejaVuSans-Bold", fonts).family, QByteArray("DejaVu Sans"));
+}
+
 class FontNameTest : public ::testing::TestWithParam<FontNameCase> {};
 
 TEST_P(FontNameTest, Normalises)
