@@ -40,6 +40,9 @@ bool ConvManager::startAfterWait(const ConvFileInfo &file, const ConversionOptio
     m_result = ConvRunning;
     // Cleared before the thread starts, so a stop() right after start() holds.
     conv::stopRequested = 0;
+    // The new file starts at 0: until the thread runs, a poll would otherwise
+    // show the previous file's 100 on the new row.
+    conv::conversionProgress = 0.0f;
     QThread::start(QThread::InheritPriority);
     return true;
 }

@@ -8,6 +8,8 @@
 #include "Languages.h"
 #include "PdfBuilder.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -336,6 +338,40 @@ TEST_F(MainWindowTest, RendersWithTheSkinPictures)
         EXPECT_GT(header.blue(), header.red() + 60) << c.name;
         if (!keep.isEmpty())
             shot.save(QDir(keep).filePath(QString::fromLatin1(c.name) + QStringLiteral(".png")));
+    }
+}
+
+// Dark pixels in a picture: drawn text on the light skin.
+int darkPixels(const QImage &picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y).lightness() < 100)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(MainWindowTest, OpenLanguageListShowsItsCurrentItem)
+{
+    // Both skins; the chosen language is the item the open list marks.
+    for (int language : {0, lang::kJapanese}) {
+        config.iProgramLanguage = language;
+        config.iSelectedFormat = unsigned(OutputFormat::Ocr);
+        config.iDocumentLanguage = 1;
+        TestDlg window(config);
+        window.show();
+        auto *languages = window.findChild<QComboBox *>(QStringLiteral("ocrLangsSel"));
+        ASSERT_NE(languages, nullptr);
+        languages->showPopup();
+        QAbstractItemView *list = languages->view();
+        const QRect current = list->visualRect(list->currentIndex());
+        ASSERT_EQ(list->currentIndex().row(), 1);
+        const QImage item = list->viewport()->grab(current).toImage();
+        EXPECT_GT(darkPixels(item), 10) << "skin of language " << language;
+        languages->hidePopup();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "TestPaths.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -244,6 +245,32 @@ TEST_F(ConverterTest, StopRightAfterStartIsNotLost)
     EXPECT_EQ(manager.result(), ConvStopped);
     EXPECT_LT(converter->pages.size(), 4);
     EXPECT_FALSE(QFile::exists(output()));
+}
+
+namespace {
+
+// A worker whose thread waits until the test lets it end, without touching
+// any conversion value: what the window's poll sees between start() and the
+// first step of the engine.
+class HeldManager : public ConvManager {
+public:
+    using ConvManager::ConvManager;
+    QSemaphore release;
+
+protected:
+    void run() override { release.acquire(); }
+};
+
+} // namespace
+
+TEST_F(ConverterTest, StartShowsNoProgressOfThePreviousFile)
+{
+    HeldManager manager(std::make_unique<RecordingConverter>());
+    conv::conversionProgress = 100.0f; // the previous file has just finished
+    ASSERT_TRUE(manager.start(textJob("All"), m_options));
+    EXPECT_EQ(conv::conversionProgress.load(), 0.0f);
+    manager.release.release();
+    ASSERT_TRUE(manager.wait(10000));
 }
 
 TEST_F(ConverterTest, WorkerPublishesTheFinalResult)
