@@ -37,8 +37,9 @@ public:
 class Recognizer {
 public:
     virtual ~Recognizer() = default;
-    // False when the engine failed or the stop hook cut it short.
-    virtual bool recognize(const RgbPicture &picture, int resolution) = 0;
+    // False when the engine failed or the stop hook cut it short. The
+    // recogniser copies the picture and drops this one before it starts.
+    virtual bool recognize(RgbPicture picture, int resolution) = 0;
     virtual QByteArray text() = 0;
     // What goes between the texts of two pages (a form feed by default).
     virtual QByteArray pageSeparator() = 0;

@@ -174,11 +174,12 @@ public:
         return true;
     }
 
-    bool recognize(const RgbPicture &picture, int resolution) override
+    bool recognize(RgbPicture picture, int resolution) override
     {
         if (!picture.isValid())
             return false;
         m_api.SetImage(picture.pixels.data(), picture.width, picture.height, 3, picture.bytesPerLine());
+        picture = RgbPicture(); // the recogniser works on its own copy
         if (resolution > 0)
             m_api.SetSourceResolution(resolution);
         keepRecognitionOnThisThread();

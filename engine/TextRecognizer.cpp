@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace ocr {
 
@@ -131,8 +132,7 @@ bool recognizePages(Recognizer &recognizer, const QString &applicationFolder, co
                 return false;
             }
         }
-        const bool recognized = recognizer.recognize(enlarged, resolution > 0 ? 2 * resolution : 0);
-        enlarged = RgbPicture();
+        const bool recognized = recognizer.recognize(std::move(enlarged), resolution > 0 ? 2 * resolution : 0);
         if (conv::stopIsRequested()) {
             setError(error, QStringLiteral("stopped"));
             return false;
