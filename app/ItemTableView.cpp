@@ -39,6 +39,9 @@ ItemTableView::ItemTableView(ConvClientDlg &mainWindow, QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setStretchLastSection(true);
+    // A selected row would otherwise draw every header label bold, which no
+    // longer fits the 80-pixel "Total Pages" column.
+    horizontalHeader()->setHighlightSections(false);
     setMouseTracking(true);
     setSelectionGradient(*this);
 }

@@ -21,6 +21,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QMimeData>
 #include <QPointer>
@@ -524,3 +525,19 @@ TEST_F(FileListTest, ClearAsksAndEmptiesBothViews)
 }
 
 } // namespace
+
+TEST_F(FileListTest, SelectingARowLeavesTheHeaderLabelsAsTheyWere)
+{
+    auto dlg = window();
+    dlg->show();
+    load(*dlg, {pdf(QStringLiteral("header.pdf"))});
+    auto *table = dlg->findChild<ItemTableView *>();
+    ASSERT_NE(table, nullptr);
+    table->clearSelection();
+    QCoreApplication::processEvents();
+    const QImage before = table->horizontalHeader()->grab().toImage();
+    table->selectRow(0);
+    table->setCurrentIndex(table->model()->index(0, filelist::PagesColumn));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->horizontalHeader()->grab().toImage(), before) << "bold labels no longer fit their columns";
+}
