@@ -34,6 +34,7 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace pagelayout {
 
@@ -378,14 +379,44 @@ void resolveOverprint(PageSpan &a, PageSpan &b)
     }
 }
 
+namespace {
+
+// The smallest box that holds every span box of the line, each box taken
+// with its edges in order (a trimmed box may end before it starts).
+PixelBox spanReach(const PageLine &line)
+{
+    PixelBox reach{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const PageSpan &span : line.spans) {
+        reach.x0 = std::min({reach.x0, span.box.x0, span.box.x1});
+        reach.y0 = std::min({reach.y0, span.box.y0, span.box.y1});
+        reach.x1 = std::max({reach.x1, span.box.x0, span.box.x1});
+        reach.y1 = std::max({reach.y1, span.box.y0, span.box.y1});
+    }
+    return reach;
+}
+
+// Reaches apart in x or y: no span of one line can lie inside, or overlap,
+// a span of the other, so resolveOverprint would change nothing.
+bool reachesApart(const PixelBox &a, const PixelBox &b)
+{
+    return a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0;
+}
+
+} // namespace
+
 void removeOverprints(QList<PageLine> &lines)
 {
     const int n = int(lines.size());
+    // Every line is compared with every later one; the reaches skip the
+    // pairs far apart, which on a text page are nearly all of them.
+    std::vector<PixelBox> reach(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        reach[std::size_t(i)] = spanReach(lines[i]);
     for (int j = 0; j < n; ++j) {
         for (int k = j + 1; k < n; ++k) {
             if (conv::stopIsRequested())
                 return;
-            if (lines[k].flag == 1)
+            if (lines[k].flag == 1 || reachesApart(reach[std::size_t(j)], reach[std::size_t(k)]))
                 continue;
             for (PageSpan &p : lines[j].spans) {
                 if (p.state != SpanKept)
@@ -398,6 +429,9 @@ void removeOverprints(QList<PageLine> &lines)
                         break;
                 }
             }
+            // Merging and trimming move span edges.
+            reach[std::size_t(j)] = spanReach(lines[j]);
+            reach[std::size_t(k)] = spanReach(lines[k]);
         }
     }
     removeSpansIf(lines, [](const PageSpan &span) { return span.state == SpanMerged; });

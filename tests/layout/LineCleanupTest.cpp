@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace pagelayout;
 
 namespace {
@@ -103,6 +105,72 @@ TEST_F(LineCleanupTest, RemoveOverprintsResolvesEachKindOfOverlap)
                 EXPECT_EQ(span.text.size(), span.charBoxes.size());
             }
         }
+    }
+}
+
+// Every pair of lines through resolveOverprint, as the clean-up is defined,
+// without skipping any pair: the reference for the pruned removeOverprints.
+void removeOverprintsAllPairs(QList<PageLine> &lines)
+{
+    for (int j = 0; j < lines.size(); ++j) {
+        for (int k = j + 1; k < lines.size(); ++k) {
+            if (lines[k].flag == 1)
+                continue;
+            for (PageSpan &p : lines[j].spans) {
+                if (p.state != SpanKept)
+                    continue;
+                for (PageSpan &q : lines[k].spans) {
+                    if (q.state == SpanKept)
+                        resolveOverprint(p, q);
+                    if (p.state == SpanMerged)
+                        break;
+                }
+            }
+        }
+    }
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        lines[i].spans.removeIf([](const PageSpan &span) { return span.state == SpanMerged; });
+        if (lines[i].spans.isEmpty())
+            lines.removeAt(i);
+        else
+            recomputeLineBox(lines[i]);
+    }
+}
+
+TEST_F(LineCleanupTest, RemoveOverprintsGivesWhatComparingEveryPairGives)
+{
+    // Crowded random pages: copies, near copies, touching and reversed boxes,
+    // merges that widen a span towards lines further on.
+    std::srand(7);
+    const QStringList words{QStringLiteral("Report"), QStringLiteral("Rep"), QStringLiteral("ort"),
+                            QStringLiteral("Total"), QStringLiteral("12")};
+    for (int round = 0; round < 300; ++round) {
+        QList<PageLine> lines;
+        const int lineCount = 2 + std::rand() % 12;
+        for (int i = 0; i < lineCount; ++i) {
+            QList<PageSpan> spans;
+            int x = std::rand() % 300;
+            const int y = (std::rand() % 8) * 25;
+            const int spanCount = 1 + std::rand() % 3;
+            for (int s = 0; s < spanCount; ++s) {
+                const QString text = words[std::rand() % words.size()];
+                const int width = 20 + std::rand() % 120;
+                PixelBox box{x, y + std::rand() % 4, x + width, y + 40 + std::rand() % 4};
+                if (std::rand() % 20 == 0)
+                    std::swap(box.x0, box.x1);
+                spans.append(makeSpan(text, box, SpanStyle{std::rand() % 3 ? "Arial" : "Times", 12.0f, 0}));
+                x += width - 15 + std::rand() % 30;
+            }
+            PageLine line;
+            line.spans = spans;
+            recomputeLineBox(line);
+            line.flag = std::rand() % 15 == 0 ? 1 : 0;
+            lines.append(line);
+        }
+        QList<PageLine> pruned = lines;
+        removeOverprints(pruned);
+        removeOverprintsAllPairs(lines);
+        ASSERT_EQ(describe(pruned), describe(lines)) << "round " << round;
     }
 }
 
