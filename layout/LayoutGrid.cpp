@@ -356,29 +356,40 @@ bool xyCut(const Rect &region, const QList<Rect> &items, CutOrder order, Coords 
     return true;
 }
 
-// Trial runs in both orders on copies of the boundaries: the order giving
-// fewer rows (then fewer columns) wins, ties going backward.
-bool chooseCutOrder(const Rect &region, const QList<Rect> &items, const Coords &xs, const Coords &ys,
-                    CutOrder &order)
+// One run of the cut on copies of the boundaries.
+struct CutRun {
+    Coords xs;
+    Coords ys;
+    QList<Rect> blocks;
+};
+
+bool cutOnCopies(const Rect &region, const QList<Rect> &items, CutOrder order, const Coords &xs, const Coords &ys,
+                 CutRun &run)
 {
-    Coords forwardXs = xs, forwardYs = ys, backwardXs = xs, backwardYs = ys;
-    QList<Rect> unused;
-    if (!xyCut(region, items, CutOrder::Forward, forwardXs, forwardYs, unused)
-        || !xyCut(region, items, CutOrder::Backward, backwardXs, backwardYs, unused))
+    run.xs = xs;
+    run.ys = ys;
+    return xyCut(region, items, order, run.xs, run.ys, run.blocks);
+}
+
+// Trial runs in both orders on copies of the boundaries: the order giving
+// fewer rows (then fewer columns) wins, ties going backward. The cut depends
+// on nothing but its inputs, so running it again in the chosen order would
+// repeat the winning trial: its boundaries and blocks are taken instead.
+bool cutInChosenOrder(const Rect &region, const QList<Rect> &items, Coords &xs, Coords &ys, QList<Rect> &blocks)
+{
+    CutRun forward, backward;
+    if (!cutOnCopies(region, items, CutOrder::Forward, xs, ys, forward)
+        || !cutOnCopies(region, items, CutOrder::Backward, xs, ys, backward))
         return false;
-    const bool forward = forwardYs.size() < backwardYs.size()
-                         || (forwardYs.size() == backwardYs.size() && forwardXs.size() < backwardXs.size());
-    order = forward ? CutOrder::Forward : CutOrder::Backward;
+    const bool forwardWins = forward.ys.size() < backward.ys.size()
+                             || (forward.ys.size() == backward.ys.size() && forward.xs.size() < backward.xs.size());
+    CutRun &chosen = forwardWins ? forward : backward;
+    xs = std::move(chosen.xs);
+    ys = std::move(chosen.ys);
+    blocks += chosen.blocks;
     return true;
 }
 
-bool cutInChosenOrder(const Rect &region, const QList<Rect> &items, Coords &xs, Coords &ys, QList<Rect> &blocks)
-{
-    CutOrder order = CutOrder::Forward;
-    return chooseCutOrder(region, items, xs, ys, order) && xyCut(region, items, order, xs, ys, blocks);
-}
-
-// Step 4.
 void addRegionEdges(GridWork &work) { addEdges(work.xs, work.ys, work.region); }
 
 // ---------------------------------------------------------------------------
