@@ -2,6 +2,7 @@
 
 #include "ConvProgress.h"
 #include "ConvRecords.h"
+#include "FontRepair.h"
 #include "PictureSavers.h"
 #include "SplitDevice.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstring>
 
@@ -200,15 +202,42 @@ void appendCode(PageSpan &span, int code, const PixelBox &box)
     span.charBoxes.append(box);
 }
 
+// Where a character starts and ends along its line's writing direction: x
+// for left-to-right lines; for vertical writing and rotated lines y, or
+// the coordinate turned round, so that "later in the line" is always
+// "larger". (Characters of a vertical line all share one x range.)
+struct LineExtent {
+    float start;
+    float end;
+};
+
+LineExtent alongLine(const fz_rect &r, fz_point dir)
+{
+    if (std::fabs(dir.y) > std::fabs(dir.x))
+        return dir.y > 0 ? LineExtent{r.y0, r.y1} : LineExtent{-r.y1, -r.y0};
+    return dir.x >= 0 ? LineExtent{r.x0, r.x1} : LineExtent{-r.x1, -r.x0};
+}
+
+// A glyph painted again over the previous one (fake bold): it ends before
+// the previous one does, or starts more than 70 % of its own length back
+// inside it.
+bool paintedOverPrevious(float previousEnd, LineExtent extent)
+{
+    return previousEnd > extent.end
+           || (previousEnd > extent.start && previousEnd - extent.start > 0.7f * (extent.end - extent.start));
+}
+
 // Walks the characters [first, end) of one style; false when the span is
 // dropped (nothing accepted, or spaces only).
-bool collectSpan(fz_stext_char *first, fz_stext_char *end, int verticalOffset, PageSpan &span, SpanExtent &extent)
+bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int verticalOffset, PageSpan &span,
+                 SpanExtent &extent)
 {
-    float prevX1 = 0.0f;
+    bool hasPrevious = false;
+    float previousEnd = 0.0f;
     for (fz_stext_char *ch = first; ch != end; ch = ch->next) {
         const fz_rect r = fz_rect_from_quad(ch->quad);
-        // A glyph painted again over the previous one (fake bold).
-        if (prevX1 > r.x1 || (prevX1 > r.x0 && prevX1 - r.x0 > 0.7f * (r.x1 - r.x0)))
+        const LineExtent along = alongLine(r, dir);
+        if (hasPrevious && paintedOverPrevious(previousEnd, along))
             continue;
         extent.minX0 = std::min(extent.minX0, r.x0);
         extent.maxX1 = std::max(extent.maxX1, r.x1);
@@ -219,7 +248,8 @@ bool collectSpan(fz_stext_char *first, fz_stext_char *end, int verticalOffset, P
         appendCode(span, ch->c,
                    {roundHalfUp(r.x0), int(r.y0 + 0.5f + float(verticalOffset)), roundHalfUp(r.x1),
                     int(r.y1 + 0.5f + float(verticalOffset))});
-        prevX1 = r.x1;
+        previousEnd = along.end;
+        hasPrevious = true;
     }
     if (span.text.isEmpty() || (extent.minY0 == kNoMin && extent.maxY1 == 0.0f))
         return false;
@@ -285,7 +315,7 @@ void buildPageLines(fz_context *ctx, fz_stext_page *textPage, int resolution, bo
                     end = end->next;
                 PageSpan span;
                 SpanExtent extent;
-                if (collectSpan(first, end, model.verticalOffset, span, extent)) {
+                if (collectSpan(first, end, line->dir, model.verticalOffset, span, extent)) {
                     styleSpan(ctx, first, resolution, integerFontSizes, fonts, span);
                     if (float(model.largestFontSize) < span.fontSize)
                         model.largestFontSize = int(span.fontSize);
@@ -667,6 +697,7 @@ bool loadPage(fz_context *ctx, fz_document *doc, int index, PageData &data)
 {
     bool ok = true;
     fz_var(ok);
+    addMissingCidFontDescriptors(ctx, doc, index);
     fz_try(ctx)
     {
         data.page = fz_load_page(ctx, doc, index);

@@ -150,6 +150,32 @@ TEST_F(PageExtractionTest, GlyphPaintedTwiceIsKeptOnce)
     EXPECT_EQ(allText(), QStringLiteral("Bold|\n"));
 }
 
+TEST_F(PageExtractionTest, RotatedLinesKeepEveryCharacterAndDropOnlyRepaintedOnes)
+{
+    // The repaint test runs along each line's own direction: the characters
+    // of a line turned upright share one x range and are not repaints.
+    struct Case {
+        const char *name;
+        const char *matrix;
+        const char *shown;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"left to right", "1 0 0 1 100 400", "(Rotated) Tj", "Rotated|\n"},
+        {"upwards", "0 1 -1 0 300 200", "(Rotated) Tj", "Rotated|\n"},
+        {"downwards", "0 -1 1 0 300 700", "(Rotated) Tj", "Rotated|\n"},
+        {"upside down", "-1 0 0 -1 400 400", "(Rotated) Tj", "Rotated|\n"},
+        {"upwards, each glyph painted twice", "0 1 -1 0 300 200", "[(B) 642 (B) (o) 531 (o) (l) 197 (l) (d) 531 (d)] TJ",
+         "Bold|\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        releasePageData(m_data, m_model, true);
+        ASSERT_TRUE(extract(std::string("BT /F1 12 Tf ") + c.matrix + " Tm " + c.shown + " ET"));
+        EXPECT_EQ(allText(), QString::fromLatin1(c.text));
+    }
+}
+
 TEST_F(PageExtractionTest, SpacesOnlySpanAndLineAreDropped)
 {
     ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td (Word) Tj /F2 12 Tf (   ) Tj ET "
@@ -318,6 +344,26 @@ TEST_F(PageExtractionTest, BrokenContentStreamDoesNotBreakTheExtraction)
                         "BT /F1 12 Tf 100 600 Td (kept) Tj ET BI /W 4 /H 4 /CS /RGB /BPC 8 ID \x01",
                         withPictures()));
     EXPECT_TRUE(allText().contains(QStringLiteral("kept|")));
+}
+
+TEST_F(PageExtractionTest, CidFontWithoutDescriptorIsReadAndSoIsTheRestOfThePage)
+{
+    // /CJK's CID font has no font descriptor: refused as it stands, the font
+    // would take its text and every line after it with it.
+    ASSERT_TRUE(extract("BT /CJK 24 Tf 72 700 Td <304230443046304830 4A> Tj ET "
+                        "BT /F1 24 Tf 72 600 Td (after) Tj ET"));
+    const QString text = allText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\u3042\u3044\u3046\u3048\u304A"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("after|"))) << qPrintable(text);
+}
+
+TEST_F(PageExtractionTest, CorpusCidFontWithoutDescriptorKeepsItsJapaneseText)
+{
+    SKIP_WITHOUT_CORPUS("text/pdfminer/simple3.pdf");
+    ASSERT_TRUE(extractFile(corpusPath("text/pdfminer/simple3.pdf"), ExtractRequest()));
+    const QString text = allText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\u3042\u3044\u3046\u3048\u304A"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("World"))) << qPrintable(text);
 }
 
 TEST_F(PageExtractionTest, MissingPageFails)

@@ -98,6 +98,34 @@ struct InfoSource {
     const char *value;
 };
 
+// A Type0 font over an Adobe-Japan1 CID font that has no font descriptor.
+pdf_obj *bareCidFont(fz_context *ctx, pdf_document *doc)
+{
+    pdf_obj *font = pdf_new_dict(ctx, doc, 5);
+    fz_try(ctx)
+    {
+        pdf_dict_put(ctx, font, PDF_NAME(Type), PDF_NAME(Font));
+        pdf_dict_put(ctx, font, PDF_NAME(Subtype), PDF_NAME(Type0));
+        pdf_dict_put_name(ctx, font, PDF_NAME(BaseFont), "Ryumin-Light-UniJIS-UCS2-H");
+        pdf_dict_put_name(ctx, font, PDF_NAME(Encoding), "UniJIS-UCS2-H");
+        pdf_obj *descendants = pdf_dict_put_array(ctx, font, PDF_NAME(DescendantFonts), 1);
+        pdf_obj *cidFont = pdf_array_push_dict(ctx, descendants, 4);
+        pdf_dict_put(ctx, cidFont, PDF_NAME(Type), PDF_NAME(Font));
+        pdf_dict_put(ctx, cidFont, PDF_NAME(Subtype), PDF_NAME(CIDFontType0));
+        pdf_dict_put_name(ctx, cidFont, PDF_NAME(BaseFont), "Ryumin-Light");
+        pdf_obj *info = pdf_dict_put_dict(ctx, cidFont, PDF_NAME(CIDSystemInfo), 3);
+        pdf_dict_put_string(ctx, info, PDF_NAME(Registry), "Adobe", 5);
+        pdf_dict_put_string(ctx, info, PDF_NAME(Ordering), "Japan1", 6);
+        pdf_dict_put_int(ctx, info, PDF_NAME(Supplement), 2);
+    }
+    fz_catch(ctx)
+    {
+        pdf_drop_obj(ctx, font);
+        fz_rethrow(ctx);
+    }
+    return pdf_add_object_drop(ctx, doc, font);
+}
+
 // Plain C body: nothing with a destructor lives across the fz_try.
 bool writePdf(const char *path, const PageSource *pages, size_t pageCount, const InfoSource *info,
               size_t infoCount, const pdf_write_options *options)
@@ -129,6 +157,7 @@ bool writePdf(const char *path, const PageSource *pages, size_t pageCount, const
             pdf_obj *fontDict = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 3);
             for (int f = 0; f < 3; ++f)
                 pdf_dict_puts(ctx, fontDict, kResourceNames[f], fontRefs[f]);
+            pdf_dict_puts_drop(ctx, fontDict, "CJK", bareCidFont(ctx, doc));
             if (pages[i].softMask[0])
                 addSoftMaskState(ctx, doc, resources, pages[i].softMask,
                                  fz_make_rect(0, 0, pages[i].width, pages[i].height));

@@ -1,7 +1,10 @@
 #pragma once
 // Writes small PDF fixtures with MuPDF's PDF writer, so every test shows the
 // input it feeds the engine. Each page carries the resource fonts
-// /F1 Helvetica, /F2 Helvetica-Bold and /F3 Times-Italic.
+// /F1 Helvetica, /F2 Helvetica-Bold and /F3 Times-Italic, and /CJK: a
+// Type0 font (encoding UniJIS-UCS2-H, two-byte Unicode codes such as
+// <3042>) over an Adobe-Japan1 CID font written without its font
+// descriptor, as some producers leave it out.
 //
 //   PdfBuilder().addTextPage("Page 1").setInfo("Title", "Report")
 //               .encrypt("user", "owner").save(path);
