@@ -6,7 +6,6 @@
 #include "PictureSavers.h"
 #include "SplitDevice.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
