@@ -40,6 +40,7 @@ namespace {
 
 // One slot per output format (the formats are single bits of a byte).
 Converter::PageDriver g_pageDrivers[8] = {};
+OutputDriverFactory g_outputDrivers[8] = {};
 
 int driverSlot(OutputFormat format)
 {
@@ -66,9 +67,22 @@ Converter::PageDriver Converter::pageDriver(OutputFormat format)
     return slot >= 0 ? g_pageDrivers[slot] : nullptr;
 }
 
+void Converter::setOutputDriver(OutputFormat format, OutputDriverFactory factory)
+{
+    const int slot = driverSlot(format);
+    if (slot >= 0)
+        g_outputDrivers[slot] = factory;
+}
+
+OutputDriverFactory Converter::outputDriver(OutputFormat format)
+{
+    const int slot = driverSlot(format);
+    return slot >= 0 ? g_outputDrivers[slot] : nullptr;
+}
+
 bool Converter::hasPageDriver(OutputFormat format)
 {
-    return format == OutputFormat::Ocr || pageDriver(format) != nullptr;
+    return format == OutputFormat::Ocr || pageDriver(format) != nullptr || outputDriver(format) != nullptr;
 }
 
 void Converter::reportError(const QString &message)
@@ -82,7 +96,8 @@ void Converter::reportError(const QString &message)
 
 void Converter::closeDocument()
 {
-    // The page objects belong to the context: drop them first.
+    // The output and the page objects may hold library objects: drop them first.
+    m_output.reset();
     releasePageData(false);
     m_pageData.reset(nullptr);
     m_document.reset();
@@ -213,10 +228,15 @@ int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &optio
     return ConvSucceeded;
 }
 
-bool Converter::beginOutput(const ConvFileInfo &file, const ConversionOptions &)
+bool Converter::beginOutput(const ConvFileInfo &file, const ConversionOptions &options)
 {
     m_pageModel.clear();
     const auto format = OutputFormat(file.format);
+    m_output.reset();
+    if (OutputDriverFactory factory = outputDriver(format)) {
+        m_output = factory();
+        return m_output && m_output->begin(*this, file, options);
+    }
     if (format == OutputFormat::Text || format == OutputFormat::Ocr) {
         // Written under a temporary name and renamed when complete, so a
         // failed or stopped file never leaves a partial text behind.
@@ -233,14 +253,21 @@ bool Converter::beginOutput(const ConvFileInfo &file, const ConversionOptions &)
 
 bool Converter::convertPage(const ConvFileInfo &file, int ordinal, int pageNumber, const ConversionOptions &options)
 {
+    if (m_output)
+        return m_output->convertPage(*this, file, ordinal, pageNumber, options);
     if (PageDriver driver = pageDriver(OutputFormat(file.format)))
         return driver(*this, file, ordinal, pageNumber, options, m_textStream.get());
     reportError(QStringLiteral("no page driver for output format %1").arg(int(file.format)));
     return false;
 }
 
-bool Converter::finishOutput(const ConvFileInfo &)
+bool Converter::finishOutput(const ConvFileInfo &file)
 {
+    if (m_output) {
+        const bool finished = m_output->finish(*this, file);
+        m_output.reset();
+        return finished;
+    }
     if (m_textStream) {
         const bool committed = m_textStream->commit();
         if (!committed)
@@ -252,8 +279,12 @@ bool Converter::finishOutput(const ConvFileInfo &)
     return true;
 }
 
-void Converter::abandonOutput(const ConvFileInfo &)
+void Converter::abandonOutput(const ConvFileInfo &file)
 {
+    if (m_output) {
+        m_output->abandon(*this, file);
+        m_output.reset();
+    }
     if (m_textStream) {
         m_textStream->cancelWriting();
         m_textStream.reset();

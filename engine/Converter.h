@@ -5,6 +5,7 @@
 // and stop requests, and completes (or abandons) the output.
 
 #include "ConvRecords.h"
+#include "OutputDriver.h"
 #include "PageExtraction.h"
 #include "PageModel.h"
 #include "PdfDocument.h"
@@ -43,6 +44,11 @@ public:
     // Registers the driver of a format; call once at start-up.
     static void setPageDriver(OutputFormat format, PageDriver driver);
     static PageDriver pageDriver(OutputFormat format);
+    // Registers the output driver of a format whose output is a package,
+    // folder or book (see OutputDriver.h); call once at start-up. A format
+    // with an output driver uses it instead of a page driver.
+    static void setOutputDriver(OutputFormat format, OutputDriverFactory factory);
+    static OutputDriverFactory outputDriver(OutputFormat format);
 
     // "<system temp>/pdf_convert/": working files of every conversion.
     static QString temporaryFolder();
@@ -89,6 +95,8 @@ private:
 
     QString m_applicationFolder;
     std::unique_ptr<QSaveFile> m_textStream;
+    // The output driver of the running file, when its format has one.
+    std::unique_ptr<OutputDriver> m_output;
     std::unique_ptr<pdf::PdfContext> m_context;
     std::unique_ptr<pdf::PdfDocumentHandle> m_document;
     QList<int> m_selectedPages;

@@ -340,3 +340,60 @@ TEST_F(ConverterTest, PageDriverExtractsAndReleasesEachPage)
     EXPECT_EQ(converter.linesKeptAfterRelease, 1);
     EXPECT_FALSE(converter.backgroundRendered);
 }
+
+namespace {
+
+// An output driver that records what the converter asked of it.
+struct DriverLog {
+    QStringList calls;
+    int failAtPage = 0;
+};
+DriverLog g_driverLog;
+
+class LoggingOutputDriver : public OutputDriver {
+public:
+    bool begin(Converter &, const ConvFileInfo &, const ConversionOptions &) override
+    {
+        g_driverLog.calls.append(QStringLiteral("begin"));
+        return true;
+    }
+    bool convertPage(Converter &, const ConvFileInfo &, int ordinal, int pageNumber,
+                     const ConversionOptions &) override
+    {
+        g_driverLog.calls.append(QStringLiteral("page %1/%2").arg(ordinal).arg(pageNumber));
+        return pageNumber != g_driverLog.failAtPage;
+    }
+    bool finish(Converter &, const ConvFileInfo &) override
+    {
+        g_driverLog.calls.append(QStringLiteral("finish"));
+        return true;
+    }
+    void abandon(Converter &, const ConvFileInfo &) override { g_driverLog.calls.append(QStringLiteral("abandon")); }
+};
+
+std::unique_ptr<OutputDriver> makeLoggingDriver()
+{
+    return std::make_unique<LoggingOutputDriver>();
+}
+
+} // namespace
+
+TEST_F(ConverterTest, OutputDriverIsDrivenThroughBeginPagesAndFinishOrAbandon)
+{
+    Converter::setOutputDriver(OutputFormat::Html, &makeLoggingDriver);
+    EXPECT_TRUE(Converter::hasPageDriver(OutputFormat::Html));
+    ConvFileInfo file = textJob("2-3");
+    file.format = std::uint8_t(OutputFormat::Html);
+
+    g_driverLog = DriverLog();
+    Converter converter(QString());
+    EXPECT_EQ(converter.convertPdf(file, m_options), ConvSucceeded);
+    EXPECT_EQ(g_driverLog.calls, (QStringList{"begin", "page 1/2", "page 2/3", "finish"}));
+
+    g_driverLog = DriverLog();
+    g_driverLog.failAtPage = 2;
+    EXPECT_EQ(converter.convertPdf(file, m_options), ConvFailed);
+    EXPECT_EQ(g_driverLog.calls, (QStringList{"begin", "page 1/2", "abandon"}));
+    Converter::setOutputDriver(OutputFormat::Html, nullptr);
+    EXPECT_FALSE(Converter::hasPageDriver(OutputFormat::Html));
+}
