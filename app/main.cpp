@@ -1,8 +1,12 @@
 // Process entry of the desktop application: one instance per executable,
-// the log, the settings and translation, the main window, the event loop.
+// the log and the crash handler, the settings and translation, the main
+// window, the event loop.
 
+#include "BuildSettings.h"
 #include "ConvClientApp.h"
 #include "ConvClientDlg.h"
+#include "CrashHandler.h"
+#include "MCsBugReportDialog.h"
 #include "ORVANE_Log.h"
 #include "PageExtraction.h"
 #include "PageTables.h"
@@ -39,6 +43,11 @@ int main(int argc, char *argv[])
 
     ORVANE_Log *log = ORVANE_Log::instance();
     qInfo("PDFVellix starts; log in %s", qPrintable(log->fileName()));
+    // From here a crash leaves a report beside the log; the report of an
+    // earlier crash is offered once and then removed.
+    diagnostics::CrashHandler crashHandler(log->fileName());
+    crashHandler.setEditionIdentifier(QStringLiteral(PDFVELLIX_EDITION));
+    offerPendingCrashReport(crashHandler);
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/icon.png")));
 
