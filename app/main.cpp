@@ -11,6 +11,7 @@
 #include "PageExtraction.h"
 #include "PageTables.h"
 #include "TextPageDriver.h"
+#include "HtmlPageDriver.h"
 
 #include <QFontDatabase>
 #include <QIcon>
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     // The layout module's parts of the conversion engine.
     layout::installTableDetection();
     layout::installTextDriver();
+    layout::installHtmlDriver();
     // Font names in the outputs are matched against the installed families.
     setFontFamilySource([] { return QFontDatabase::families(); });
     // Named first so that the log's fallback folder (for an installation

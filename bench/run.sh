@@ -2,16 +2,17 @@
 # Side-by-side measurements of our CLI and the peer tools on the same inputs
 # in the same run; prints Markdown tables of speed ratios and quality figures.
 #
-#   bench/run.sh [--record] [SUITE...]     suites: text, ocr (default: both)
+#   bench/run.sh [--record] [SUITE...]     suites: text, ocr, html (default: text, ocr)
 #
 #   --record      also append the tables to bench/RESULTS.md
 #   RUNS=3        runs per file for text speed (the median counts)
 #   OCR_RUNS=1    runs per picture for recognition
 #   CORPUS=../shared/corpus  DEBIAN_DOCS=../debian-docs  BUILD=build-bench
 #
-# Peers: pdftotext (poppler-utils), mutool (mupdf-tools), tesseract; all in
-# tools/debian-packages.txt. The Debian books and the rendered CJK/Cyrillic
-# pages come from ../shared/corpus/tools/get-debian-docs.sh (run as root).
+# Peers: pdftotext and pdftohtml (poppler-utils), mutool (mupdf-tools),
+# tesseract, chromium (renders the HTML pages); all in tools/debian-packages.txt.
+# The Debian books and the rendered CJK/Cyrillic pages come from
+# ../shared/corpus/tools/get-debian-docs.sh (run as root).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD:-$root/build-bench}
@@ -24,13 +25,18 @@ if [ "${1:-}" = "--record" ]; then
     shift
 fi
 
-for tool in pdftotext pdfinfo mutool tesseract python3; do
+# Each suite's peers: tesseract for ocr (run by default), pdftohtml for html.
+tools=(pdftotext pdfinfo mutool python3)
+case " ${*:-text ocr} " in *" ocr "*) tools+=(tesseract) ;; esac
+case " $* " in *" html "*) tools+=(pdftohtml) ;; esac
+for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "$tool is needed: ./tools/ensure-deps.sh installs it" >&2; exit 1; }
 done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPDFVELLIX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target pdfvellix-cli bench_word_distance >/dev/null
+cmake --build "$build" --target pdfvellix-cli bench_word_distance bench_page_likeness >/dev/null
 
 exec python3 "$root/bench/harness/main.py" --cli "$build/cli/pdfvellix-cli" \
-    --word-distance "$build/bench/word_distance" --corpus "$corpus" --debian-docs "$debian_docs" \
+    --word-distance "$build/bench/word_distance" --page-likeness "$build/bench/page_likeness" \
+    --corpus "$corpus" --debian-docs "$debian_docs" \
     --runs "${RUNS:-3}" --ocr-runs "${OCR_RUNS:-1}" "${record[@]}" "$@"

@@ -12,6 +12,7 @@
 #include "PageTables.h"
 #include "PdfDocument.h"
 #include "TextPageDriver.h"
+#include "HtmlPageDriver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -43,6 +44,9 @@ struct CliRequest {
     bool ocrInPdf = false;
     QByteArray ocrLanguage = "eng";
     QStringList files;
+    // HTML output
+    bool ignoreImages = false;
+    bool ignoreLinks = false;
 };
 
 struct FormatName {
@@ -122,7 +126,15 @@ int parseArguments(const QCoreApplication &app, CliRequest &request)
         QStringLiteral("Print the pages per second of page extraction alone over the first N pages of each file."),
         QStringLiteral("N"));
     parser.addOptions({info, json, format, pages, output, passwordFile, ocrInPdf, ocrLang, dumpPage, measure});
+    // HTML output
+    const QCommandLineOption ignoreImages(QStringLiteral("ignore-images"),
+                                          QStringLiteral("HTML: white page backgrounds, no pictures or drawings."));
+    const QCommandLineOption ignoreLinks(QStringLiteral("ignore-links"),
+                                         QStringLiteral("HTML: leave out the web links of the pages."));
+    parser.addOptions({ignoreImages, ignoreLinks});
     parser.process(app);
+    request.ignoreImages = parser.isSet(ignoreImages);
+    request.ignoreLinks = parser.isSet(ignoreLinks);
 
     request.info = parser.isSet(info);
     request.json = parser.isSet(json);
@@ -331,6 +343,9 @@ ConversionOptions optionsFor(const CliRequest &request)
     options.applyOCRInPDF = request.ocrInPdf ? 1 : 0;
     setField(options.imageFormat, imageFormatForSetting(0));
     setField(options.documentLanguage, request.ocrLanguage);
+    // HTML output
+    options.ignoreImages = request.ignoreImages ? 1 : 0;
+    options.ignoreHyperLinks = request.ignoreLinks ? 1 : 0;
     return options;
 }
 
@@ -417,6 +432,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(PDFVELLIX_VERSION));
     layout::installTableDetection();
     layout::installTextDriver();
+    layout::installHtmlDriver();
     CliRequest request;
     const int parsed = parseArguments(app, request);
     if (parsed != ExitSuccess)

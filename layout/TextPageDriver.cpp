@@ -21,7 +21,7 @@
 #include "ConvProgress.h"
 #include "LayoutGrid.h"
 #include "LineCleanup.h"
-#include "TextRecognizer.h"
+#include "PageDriverSteps.h"
 
 #include <QtDebug>
 
@@ -56,66 +56,6 @@ const QByteArray &lineEnd()
     return crlf;
 }
 
-// The page's band as the dispatch gave it.
-struct Band {
-    float start;
-    float end;
-};
-
-// Releases the page with its lines and gives the progress the band's end.
-void endPage(Converter &converter, const Band &band)
-{
-    converter.releasePageData(true);
-    conv::pageBandStart = band.start;
-    conv::pageBandEnd = band.end;
-    conv::conversionProgress = band.end;
-}
-
-// Recognises the usable picture regions of the page, each in its share of
-// 0.1 .. 0.8 of the page band, and appends their words to the page's lines
-// (after the extracted lines). False when a region cannot be recognised or a
-// stop was requested.
-bool recogniseRegions(Converter &converter, const ConversionOptions &options, const Band &band)
-{
-    PageModel &model = converter.pageModel();
-    const QByteArray language = fieldBytes(options.documentLanguage);
-    const float span = band.end - band.start;
-    const int n = int(model.regions.size());
-    QList<PageLine> recognised;
-    bool ok = true;
-    for (int i = 0; i < n && ok; ++i) {
-        conv::pageBandStart = band.start + span * (0.1f + 0.7f * float(i) / float(n));
-        conv::pageBandEnd = band.start + span * (0.1f + 0.7f * float(i + 1) / float(n));
-        const PictureRegion &region = model.regions.at(i);
-        if (region.usable) {
-            ocr::RegionPicture picture;
-            picture.x0 = region.pixelBox.x0;
-            picture.y0 = region.pixelBox.y0;
-            picture.x1 = region.pixelBox.x1;
-            picture.y1 = region.pixelBox.y1;
-            picture.width = region.width;
-            picture.height = region.height;
-            picture.imagePath = region.imagePath;
-            QList<ocr::RecognizedWord> words;
-            QString error;
-            ok = ocr::recognizePictureRegion(converter.applicationFolder(), picture, language, words, true, 300,
-                                             model.verticalOffset, &error);
-            if (!ok)
-                qWarning("picture region %d: %s", i + 1, qUtf8Printable(error));
-            ocr::appendWordLines(words, recognised);
-        }
-        if (conv::stopIsRequested())
-            ok = false;
-    }
-    conv::pageBandStart = band.start;
-    conv::pageBandEnd = band.end;
-    if (!ok)
-        return false;
-    model.lines += recognised;
-    conv::setPageProgress(0.8f);
-    return true;
-}
-
 } // namespace
 
 QByteArray pageSeparator(int pageNumber)
@@ -145,7 +85,7 @@ bool writePageText(QIODevice &out, const QList<PageLine> &lines, int pageNumber,
 bool convertTextPage(Converter &converter, const ConvFileInfo &file, int ordinal, int pageNumber,
                      const ConversionOptions &options, QIODevice *stream)
 {
-    const Band band{conv::pageBandStart.load(), conv::pageBandEnd.load()};
+    const ProgressBand band = currentProgressBand();
     if (!stream) {
         qWarning("text page %d: no open output", pageNumber);
         return false;
@@ -158,7 +98,7 @@ bool convertTextPage(Converter &converter, const ConvFileInfo &file, int ordinal
         return false;
     }
     conv::setPageProgress(recognise ? 0.1f : 0.4f);
-    if (recognise && !recogniseRegions(converter, options, band)) {
+    if (recognise && !recognisePictureRegions(converter, options, band, 300)) {
         endPage(converter, band);
         return false;
     }

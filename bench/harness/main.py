@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 
+import html_suite
 import ocr_suite
 import text_suite
 
@@ -53,6 +54,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument('--cli', required=True)
     parser.add_argument('--word-distance')
+    parser.add_argument('--page-likeness', help='bench/page_likeness for the html suite')
     parser.add_argument('--corpus', required=True)
     parser.add_argument('--debian-docs', default='')
     parser.add_argument('--runs', type=int, default=3, help='runs per file for text speed')
@@ -75,8 +77,11 @@ def main():
             elif suite == 'ocr':
                 ctx = ocr_suite.Context(args.cli, args.corpus, args.debian_docs, work, args.ocr_runs)
                 sections.append(ocr_suite.run(ctx, log))
+            elif suite == 'html':
+                ctx = html_suite.Context(args.cli, args.page_likeness, args.corpus, work, args.runs)
+                sections.append(html_suite.run(ctx, log))
             else:
-                parser.error(f'unknown suite {suite}: text or ocr')
+                parser.error(f'unknown suite {suite}: text, ocr or html')
     markdown = '\n'.join(sections)
     print(markdown)
     if args.record:

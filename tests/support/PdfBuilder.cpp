@@ -13,14 +13,21 @@ extern "C" {
 
 PdfBuilder &PdfBuilder::addPage(const std::string &content, double width, double height)
 {
-    m_pages.push_back({content, width, height, std::string()});
+    m_pages.push_back({content, width, height, std::string(), {}});
     return *this;
 }
 
 PdfBuilder &PdfBuilder::addPageWithSoftMask(const std::string &content, const std::string &maskContent, double width,
                                             double height)
 {
-    m_pages.push_back({content, width, height, maskContent});
+    m_pages.push_back({content, width, height, maskContent, {}});
+    return *this;
+}
+
+PdfBuilder &PdfBuilder::addLink(double x0, double y0, double x1, double y1, const std::string &uri)
+{
+    if (!m_pages.empty())
+        m_pages.back().links.push_back({x0, y0, x1, y1, uri});
     return *this;
 }
 
@@ -58,12 +65,44 @@ int encryptionCode(PdfBuilder::Encryption method)
     return PDF_ENCRYPT_NONE;
 }
 
+struct LinkSource {
+    double x0, y0, x1, y1;
+    const char *uri;
+};
+
 struct PageSource {
     const char *content;
     double width;
     double height;
     const char *softMask; // empty: none
+    const LinkSource *links;
+    size_t linkCount;
 };
+
+// Puts /Annots with one /Link annotation (a /URI action) per link on the page.
+void addLinkAnnotations(fz_context *ctx, pdf_document *doc, pdf_obj *page, const LinkSource *links, size_t count)
+{
+    if (count == 0)
+        return;
+    pdf_obj *annots = pdf_dict_put_array(ctx, page, PDF_NAME(Annots), int(count));
+    for (size_t i = 0; i < count; ++i) {
+        pdf_obj *annot = pdf_new_dict(ctx, doc, 5);
+        fz_try(ctx)
+        {
+            pdf_dict_put(ctx, annot, PDF_NAME(Type), PDF_NAME(Annot));
+            pdf_dict_put(ctx, annot, PDF_NAME(Subtype), PDF_NAME(Link));
+            pdf_dict_put_rect(ctx, annot, PDF_NAME(Rect), fz_make_rect(links[i].x0, links[i].y0, links[i].x1, links[i].y1));
+            pdf_obj *action = pdf_dict_put_dict(ctx, annot, PDF_NAME(A), 2);
+            pdf_dict_put(ctx, action, PDF_NAME(S), PDF_NAME(URI));
+            pdf_dict_put_string(ctx, action, PDF_NAME(URI), links[i].uri, strlen(links[i].uri));
+            pdf_array_push_drop(ctx, annots, pdf_add_object(ctx, doc, annot));
+        }
+        fz_always(ctx)
+            pdf_drop_obj(ctx, annot);
+        fz_catch(ctx)
+            fz_rethrow(ctx);
+    }
+}
 
 // Puts /ExtGState << /SM << /SMask << /S /Luminosity /G form >> /ca 0.75 >> >>
 // into the page resources, the form drawing maskContent as a transparency group.
@@ -165,6 +204,7 @@ bool writePdf(const char *path, const PageSource *pages, size_t pageCount, const
                                                       strlen(pages[i].content));
             pdf_obj *page = pdf_add_page(ctx, doc, fz_make_rect(0, 0, pages[i].width, pages[i].height), 0,
                                          resources, contents);
+            addLinkAnnotations(ctx, doc, page, pages[i].links, pages[i].linkCount);
             pdf_insert_page(ctx, doc, -1, page);
             pdf_drop_obj(ctx, page);
             pdf_drop_obj(ctx, resources);
@@ -203,9 +243,18 @@ bool writePdf(const char *path, const PageSource *pages, size_t pageCount, const
 
 bool PdfBuilder::save(const QString &path) const
 {
+    std::vector<std::vector<LinkSource>> links;
+    for (const Page &page : m_pages) {
+        links.emplace_back();
+        for (const Link &link : page.links)
+            links.back().push_back({link.x0, link.y0, link.x1, link.y1, link.uri.c_str()});
+    }
     std::vector<PageSource> pages;
-    for (const Page &page : m_pages)
-        pages.push_back({page.content.c_str(), page.width, page.height, page.softMask.c_str()});
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        const Page &page = m_pages[i];
+        pages.push_back({page.content.c_str(), page.width, page.height, page.softMask.c_str(), links[i].data(),
+                         links[i].size()});
+    }
     std::vector<InfoSource> info;
     for (const auto &entry : m_info)
         info.push_back({entry.first.c_str(), entry.second.c_str()});

@@ -28,6 +28,9 @@ public:
                                     double height = 792);
     // A page showing one line of text in Helvetica 24 at (72, 720).
     PdfBuilder &addTextPage(const std::string &text);
+    // A link annotation on the last page added: a URI action over the area
+    // (PDF points, y upwards).
+    PdfBuilder &addLink(double x0, double y0, double x1, double y1, const std::string &uri);
     // An entry of the document information dictionary (Title, Author, ...).
     PdfBuilder &setInfo(const std::string &key, const std::string &value);
     PdfBuilder &encrypt(const std::string &userPassword, const std::string &ownerPassword,
@@ -37,11 +40,16 @@ public:
     bool save(const QString &path) const;
 
 private:
+    struct Link {
+        double x0, y0, x1, y1;
+        std::string uri;
+    };
     struct Page {
         std::string content;
         double width;
         double height;
         std::string softMask;
+        std::vector<Link> links;
     };
     std::vector<Page> m_pages;
     std::vector<std::pair<std::string, std::string>> m_info;
