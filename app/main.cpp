@@ -6,6 +6,7 @@
 #include "ORVANE_Log.h"
 #include "PageExtraction.h"
 #include "PageTables.h"
+#include "PictureOutput.h"
 #include "TextPageDriver.h"
 
 #include <QFontDatabase>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     // The layout module's parts of the conversion engine.
     layout::installTableDetection();
     layout::installTextDriver();
+    pictures::installPictureDriver();
     // Font names in the outputs are matched against the installed families.
     setFontFamilySource([] { return QFontDatabase::families(); });
     // Named first so that the log's fallback folder (for an installation

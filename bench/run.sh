@@ -2,14 +2,14 @@
 # Side-by-side measurements of our CLI and the peer tools on the same inputs
 # in the same run; prints Markdown tables of speed ratios and quality figures.
 #
-#   bench/run.sh [--record] [SUITE...]     suites: text, ocr (default: both)
+#   bench/run.sh [--record] [SUITE...]     suites: text, ocr, image (default: text and ocr)
 #
 #   --record      also append the tables to bench/RESULTS.md
-#   RUNS=3        runs per file for text speed (the median counts)
+#   RUNS=3        runs per file for text and picture speed (the median counts)
 #   OCR_RUNS=1    runs per picture for recognition
 #   CORPUS=../shared/corpus  DEBIAN_DOCS=../debian-docs  BUILD=build-bench
 #
-# Peers: pdftotext (poppler-utils), mutool (mupdf-tools), tesseract; all in
+# Peers: pdftotext, pdftoppm, pdfimages (poppler-utils), mutool (mupdf-tools), tesseract; all in
 # tools/debian-packages.txt. The Debian books and the rendered CJK/Cyrillic
 # pages come from ../shared/corpus/tools/get-debian-docs.sh (run as root).
 set -euo pipefail
@@ -24,7 +24,7 @@ if [ "${1:-}" = "--record" ]; then
     shift
 fi
 
-for tool in pdftotext pdfinfo mutool tesseract python3; do
+for tool in pdftotext pdfinfo pdftoppm pdfimages mutool tesseract python3; do
     command -v "$tool" >/dev/null || { echo "$tool is needed: ./tools/ensure-deps.sh installs it" >&2; exit 1; }
 done
 

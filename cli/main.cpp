@@ -11,6 +11,8 @@
 #include "PageDump.h"
 #include "PageTables.h"
 #include "PdfDocument.h"
+#include "PictureOptions.h"
+#include "PictureOutput.h"
 #include "TextPageDriver.h"
 
 #include <QCommandLineParser>
@@ -43,6 +45,7 @@ struct CliRequest {
     bool ocrInPdf = false;
     QByteArray ocrLanguage = "eng";
     QStringList files;
+    cli::PictureRequest pictures; // --image-mode, --image-format, --watermark*
 };
 
 struct FormatName {
@@ -122,7 +125,13 @@ int parseArguments(const QCoreApplication &app, CliRequest &request)
         QStringLiteral("Print the pages per second of page extraction alone over the first N pages of each file."),
         QStringLiteral("N"));
     parser.addOptions({info, json, format, pages, output, passwordFile, ocrInPdf, ocrLang, dumpPage, measure});
+    const cli::PictureOptions pictureOptions(parser);
     parser.process(app);
+    QString pictureError;
+    if (!pictureOptions.read(parser, request.pictures, pictureError)) {
+        printError(pictureError);
+        return ExitUsage;
+    }
 
     request.info = parser.isSet(info);
     request.json = parser.isSet(json);
@@ -330,6 +339,7 @@ ConversionOptions optionsFor(const CliRequest &request)
     ConversionOptions options = makeConversionOptions();
     options.applyOCRInPDF = request.ocrInPdf ? 1 : 0;
     setField(options.imageFormat, imageFormatForSetting(0));
+    request.pictures.applyTo(options);
     setField(options.documentLanguage, request.ocrLanguage);
     return options;
 }
@@ -417,6 +427,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(PDFVELLIX_VERSION));
     layout::installTableDetection();
     layout::installTextDriver();
+    pictures::installPictureDriver();
     CliRequest request;
     const int parsed = parseArguments(app, request);
     if (parsed != ExitSuccess)

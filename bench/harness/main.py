@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 
+import image_suite
 import ocr_suite
 import text_suite
 
@@ -72,11 +73,14 @@ def main():
             if suite == 'text':
                 ctx = text_suite.Context(args.cli, args.corpus, args.debian_docs, work, args.runs, args.word_distance)
                 sections.append(text_suite.run(ctx, log))
+            elif suite == 'image':
+                ctx = image_suite.Context(args.cli, args.corpus, work, args.runs)
+                sections.append(image_suite.run(ctx, log))
             elif suite == 'ocr':
                 ctx = ocr_suite.Context(args.cli, args.corpus, args.debian_docs, work, args.ocr_runs)
                 sections.append(ocr_suite.run(ctx, log))
             else:
-                parser.error(f'unknown suite {suite}: text or ocr')
+                parser.error(f'unknown suite {suite}: text, ocr or image')
     markdown = '\n'.join(sections)
     print(markdown)
     if args.record:
