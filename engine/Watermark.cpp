@@ -5,6 +5,10 @@
 
 #include <QDir>
 
+extern "C" {
+#include <mupdf/pdf.h>
+}
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -227,7 +231,7 @@ bool stampWatermark(fz_context *ctx, fz_pixmap *picture, const QString &text, in
     {
         fz_try(ctx)
         {
-            doc = fz_open_document(ctx, path.constData());
+            doc = &pdf_open_document(ctx, path.constData())->super;
             page = fz_load_page(ctx, doc, 0);
         }
         fz_catch(ctx)
