@@ -140,6 +140,8 @@ TEST_F(PictureOutputTest, EachFileTypeWritesItsOwnFormat)
     }
 }
 
+// (A 10000-page fixture takes minutes under the sanitizers; the extracted
+// pictures' names are checked the same way in RegionPictureName.)
 TEST(PictureOutputNames, PageNumbersKeepAllTheirDigits)
 {
     struct Case {
@@ -154,20 +156,6 @@ TEST(PictureOutputNames, PageNumbersKeepAllTheirDigits)
     };
     for (const Case &c : cases)
         EXPECT_EQ(pictures::pageRenderName(QStringLiteral("R_imgs"), c.page, c.type), QLatin1String(c.name));
-}
-
-TEST_F(PictureOutputTest, FiveDigitPageNumbersKeepAllTheirDigitsInBothModes)
-{
-    PdfBuilder pdf;
-    for (int page = 1; page < 10000; ++page)
-        pdf.addPage("", 36, 36);
-    pdf.addPage(inlinePicture("20 0 0 20 8 8"), 36, 36);
-    const ConvFileInfo file = job(pdf, 10000, "10000");
-    Converter converter{QString()};
-    ASSERT_EQ(converter.convertPdf(file, options(true, "png")), ConvSucceeded);
-    ASSERT_EQ(converter.convertPdf(file, options(false, "png")), ConvSucceeded);
-    EXPECT_EQ(outputFiles(), (QStringList{"R_imgs-10000(1).png", "R_imgs-10000.png"}));
-    EXPECT_EQ(QImage(QDir(outputFolder()).filePath(QStringLiteral("R_imgs-10000.png"))).size(), QSize(150, 150));
 }
 
 TEST_F(PictureOutputTest, ExtractModeSavesEachPictureOfAPageAndNothingForPagesWithout)
