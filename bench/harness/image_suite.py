@@ -23,7 +23,8 @@ def groups(ctx):
     return [
         ('sample files', pdfs('text/sample-files/**/*.pdf')),
         ('IRS forms', pdfs('forms/**/*.pdf')),
-        ('ICDAR 2013 tables', pdfs('tables/icdar2013/**/*.pdf')),
+        # 300 dpi renders are slow for every tool: a sample of the set keeps the suite short.
+        ('ICDAR 2013 tables, first 20 files', pdfs('tables/icdar2013/**/*.pdf')[:20]),
     ]
 
 
