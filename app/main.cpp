@@ -10,6 +10,7 @@
 #include "ORVANE_Log.h"
 #include "PageExtraction.h"
 #include "PageTables.h"
+#include "PictureOutput.h"
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     layout::installTableDetection();
     layout::installTextDriver();
     layout::installHtmlDriver();
+    pictures::installPictureDriver();
     // Font names in the outputs are matched against the installed families.
     setFontFamilySource([] { return QFontDatabase::families(); });
     // Named first so that the log's fallback folder (for an installation

@@ -11,6 +11,8 @@
 #include "PageDump.h"
 #include "PageTables.h"
 #include "PdfDocument.h"
+#include "PictureOptions.h"
+#include "PictureOutput.h"
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
 
@@ -47,6 +49,7 @@ struct CliRequest {
     // HTML output
     bool ignoreImages = false;
     bool ignoreLinks = false;
+    cli::PictureRequest pictures; // --image-mode, --image-format, --watermark*
 };
 
 struct FormatName {
@@ -132,9 +135,15 @@ int parseArguments(const QCoreApplication &app, CliRequest &request)
     const QCommandLineOption ignoreLinks(QStringLiteral("ignore-links"),
                                          QStringLiteral("HTML: leave out the web links of the pages."));
     parser.addOptions({ignoreImages, ignoreLinks});
+    const cli::PictureOptions pictureOptions(parser);
     parser.process(app);
     request.ignoreImages = parser.isSet(ignoreImages);
     request.ignoreLinks = parser.isSet(ignoreLinks);
+    QString pictureError;
+    if (!pictureOptions.read(parser, request.pictures, pictureError)) {
+        printError(pictureError);
+        return ExitUsage;
+    }
 
     request.info = parser.isSet(info);
     request.json = parser.isSet(json);
@@ -342,6 +351,7 @@ ConversionOptions optionsFor(const CliRequest &request)
     ConversionOptions options = makeConversionOptions();
     options.applyOCRInPDF = request.ocrInPdf ? 1 : 0;
     setField(options.imageFormat, imageFormatForSetting(0));
+    request.pictures.applyTo(options);
     setField(options.documentLanguage, request.ocrLanguage);
     // HTML output
     options.ignoreImages = request.ignoreImages ? 1 : 0;
@@ -433,6 +443,7 @@ int main(int argc, char *argv[])
     layout::installTableDetection();
     layout::installTextDriver();
     layout::installHtmlDriver();
+    pictures::installPictureDriver();
     CliRequest request;
     const int parsed = parseArguments(app, request);
     if (parsed != ExitSuccess)

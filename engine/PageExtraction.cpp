@@ -771,6 +771,27 @@ bool replaySplit(fz_context *ctx, PageData &data, fz_matrix ctm, fz_rect scissor
     return ok;
 }
 
+// Draws every node, text included, into the page pixmap: the whole-page
+// render of the picture output.
+bool renderWholePage(fz_context *ctx, PageData &data, fz_matrix ctm, fz_rect scissor)
+{
+    fz_device *draw = nullptr;
+    bool ok = true;
+    fz_var(draw);
+    fz_var(ok);
+    fz_try(ctx)
+    {
+        draw = fz_new_draw_device(ctx, fz_identity, data.pagePixmap);
+        data.list->replay(draw, ctm, scissor, ReplayFilter::All);
+        fz_close_device(ctx, draw);
+    }
+    fz_always(ctx)
+        fz_drop_device(ctx, draw);
+    fz_catch(ctx)
+        ok = false;
+    return ok;
+}
+
 bool pageHasTextNodes(const DisplayList &list)
 {
     return std::any_of(list.nodes().begin(), list.nodes().end(),
@@ -809,7 +830,7 @@ bool extractPageData(fz_context *ctx, fz_document *doc, const ExtractRequest &re
         return false;
 
     if (wholePage)
-        return replaySplit(ctx, data, transform, scissor, ReplayFilter::All);
+        return renderWholePage(ctx, data, transform, scissor);
 
     bool tablesRan = false;
     bool pageHasText = false;

@@ -10,6 +10,7 @@ import sys
 import tempfile
 
 import html_suite
+import image_suite
 import ocr_suite
 import text_suite
 
@@ -74,6 +75,9 @@ def main():
             if suite == 'text':
                 ctx = text_suite.Context(args.cli, args.corpus, args.debian_docs, work, args.runs, args.word_distance)
                 sections.append(text_suite.run(ctx, log))
+            elif suite == 'image':
+                ctx = image_suite.Context(args.cli, args.corpus, work, args.runs)
+                sections.append(image_suite.run(ctx, log))
             elif suite == 'ocr':
                 ctx = ocr_suite.Context(args.cli, args.corpus, args.debian_docs, work, args.ocr_runs)
                 sections.append(ocr_suite.run(ctx, log))
@@ -81,7 +85,7 @@ def main():
                 ctx = html_suite.Context(args.cli, args.page_likeness, args.corpus, work, args.runs)
                 sections.append(html_suite.run(ctx, log))
             else:
-                parser.error(f'unknown suite {suite}: text, ocr or html')
+                parser.error(f'unknown suite {suite}: text, ocr, html or image')
     markdown = '\n'.join(sections)
     print(markdown)
     if args.record:

@@ -1,6 +1,8 @@
 #include "PdfBuilder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +13,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <signal.h>
 
@@ -174,4 +178,67 @@ TEST(Cli, InterruptStopsTheConversionWithoutOutput)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 4) << process.readAllStandardError().constData();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("page.txt"))));
+}
+
+TEST(Cli, PictureOptionsRefuseUnknownValues)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("a").save(plain));
+    const QStringList cases[] = {
+        {QStringLiteral("--image-mode"), QStringLiteral("thumbnails")},
+        {QStringLiteral("--image-format"), QStringLiteral("webp")},
+        {QStringLiteral("--watermark-angle"), QStringLiteral("45deg")},
+        {QStringLiteral("--watermark-opacity"), QStringLiteral("1.5")},
+        {QStringLiteral("--watermark-opacity"), QStringLiteral("nan")},
+    };
+    for (const QStringList &options : cases) {
+        const CliRun run = runCli(QStringList{QStringLiteral("--format"), QStringLiteral("image")} + options
+                                  + QStringList{QStringLiteral("--output"), dir.filePath(QStringLiteral("out")), plain});
+        EXPECT_EQ(run.exitCode, 1) << qPrintable(options.join(u' '));
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out/plain_imgs"))));
+    }
+}
+
+TEST(Cli, ImageFormatRendersPagesWithTheWatermark)
+{
+    if (!QFileInfo::exists(QStringLiteral(PDFVELLIX_WATERMARK_DIR "/watermark_chn.pdf")))
+        GTEST_SKIP() << "watermark templates were not generated";
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("two.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("First page").addTextPage("Second page").save(source));
+    const QString outputFolder = dir.filePath(QStringLiteral("out"));
+    const CliRun run = runCli({QStringLiteral("--format"), QStringLiteral("image"), QStringLiteral("--image-format"),
+                               QStringLiteral("png"), QStringLiteral("--pages"), QStringLiteral("2"),
+                               QStringLiteral("--watermark"), QStringLiteral("DRAFT"),
+                               QStringLiteral("--watermark-opacity"), QStringLiteral("1"), QStringLiteral("--output"),
+                               outputFolder, source});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(QDir(outputFolder + QStringLiteral("/two_imgs")).entryList(QDir::Files),
+              QStringList{QStringLiteral("two_imgs-0002.png")});
+    const QImage page(outputFolder + QStringLiteral("/two_imgs/two_imgs-0002.png"));
+    ASSERT_EQ(page.size(), QSize(2550, 3300));
+    // The template's grey fills the middle of the page; the text is black.
+    int grey = 0;
+    for (int y = 1150; y < 2150; y += 2)
+        for (int x = 775; x < 1775; x += 2)
+            grey += std::abs(qGray(page.pixel(x, y)) - 128) <= 2 ? 1 : 0;
+    EXPECT_GT(grey, 5000);
+}
+
+TEST(Cli, ImageExtractModeSavesThePicturesOfEachPage)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("pics.pdf"));
+    const std::string picture = "BI /W 2 /H 2 /CS /RGB /BPC 8 /F /AHx ID FF0000 00FF00 0000FF FFFF00> EI";
+    ASSERT_TRUE(PdfBuilder()
+                    .addTextPage("no picture")
+                    .addPage("q 72 0 0 72 100 500 cm " + picture + " Q q 36 0 0 36 300 300 cm " + picture + " Q")
+                    .save(source));
+    const CliRun run = runCli({QStringLiteral("--format"), QStringLiteral("image"), QStringLiteral("--image-mode"),
+                               QStringLiteral("extract"), QStringLiteral("--image-format"), QStringLiteral("gif"),
+                               QStringLiteral("--output"), dir.filePath(QStringLiteral("out")), source});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("out/pics_imgs"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("pics_imgs-0002(1).gif"), QStringLiteral("pics_imgs-0002(2).gif")}));
 }

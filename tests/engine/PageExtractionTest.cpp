@@ -380,6 +380,11 @@ TEST_F(PageExtractionTest, WholePageRenderingForPictureOutput)
     request.renderWholePage = true;
     ASSERT_TRUE(extract("0 0 1 rg 100 100 100 100 re f BT /F1 48 Tf 300 600 Td (MMM) Tj ET", request));
     EXPECT_EQ(backgroundAt(150, 150), QColor(0, 0, 255));
+    // The text is rendered too: MMM's first stem, in the page's fill colour.
+    int textPixels = 0;
+    for (float x = 300; x < 310; x += 0.25f)
+        textPixels += backgroundAt(x, 610) == QColor(0, 0, 255) ? 1 : 0;
+    EXPECT_GT(textPixels, 8);
     EXPECT_TRUE(m_model.lines.isEmpty());
     EXPECT_TRUE(m_model.regions.isEmpty());
 }
