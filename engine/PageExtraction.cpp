@@ -13,6 +13,7 @@
 #include <cmath>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 using pagelist::DisplayList;
 using pagelist::DisplayNode;
@@ -217,13 +218,38 @@ LineExtent alongLine(const fz_rect &r, fz_point dir)
     return dir.x >= 0 ? LineExtent{r.x0, r.x1} : LineExtent{-r.x1, -r.x0};
 }
 
-// A glyph painted again over the previous one (fake bold): it ends before
-// the previous one does, or starts more than 70 % of its own length back
-// inside it.
+// A glyph drawn over the previous one: it ends before the previous one
+// does, or starts more than 70 % of its own length back inside it.
 bool paintedOverPrevious(float previousEnd, LineExtent extent)
 {
     return previousEnd > extent.end
            || (previousEnd > extent.start && previousEnd - extent.start > 0.7f * (extent.end - extent.start));
+}
+
+// A character already taken into the span, for the repaint test.
+struct TakenCharacter {
+    int code;
+    LineExtent extent;
+};
+
+// Fake bold paints the same glyph again a little offset, glyph by glyph or
+// as a whole run: a character drawn over earlier ones is a repaint only when
+// one of them (the last few taken) is the same character at nearly the same
+// place. A different character at that place is real text (an accent drawn
+// over its letter, a combining mark, text run into its neighbour) and stays.
+bool repaintsTakenCharacter(const std::vector<TakenCharacter> &taken, int code, LineExtent extent)
+{
+    constexpr size_t kLookBack = 64;
+    const size_t stop = taken.size() > kLookBack ? taken.size() - kLookBack : 0;
+    for (size_t i = taken.size(); i > stop; --i) {
+        const TakenCharacter &other = taken[i - 1];
+        if (other.code != code)
+            continue;
+        const float overlap = std::min(other.extent.end, extent.end) - std::max(other.extent.start, extent.start);
+        if (overlap > 0.7f * (extent.end - extent.start))
+            return true;
+    }
+    return false;
 }
 
 // Walks the characters [first, end) of one style; false when the span is
@@ -231,12 +257,12 @@ bool paintedOverPrevious(float previousEnd, LineExtent extent)
 bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int verticalOffset, PageSpan &span,
                  SpanExtent &extent)
 {
-    bool hasPrevious = false;
-    float previousEnd = 0.0f;
+    std::vector<TakenCharacter> taken;
     for (fz_stext_char *ch = first; ch != end; ch = ch->next) {
         const fz_rect r = fz_rect_from_quad(ch->quad);
         const LineExtent along = alongLine(r, dir);
-        if (hasPrevious && paintedOverPrevious(previousEnd, along))
+        if (!taken.empty() && paintedOverPrevious(taken.back().extent.end, along)
+            && repaintsTakenCharacter(taken, ch->c, along))
             continue;
         extent.minX0 = std::min(extent.minX0, r.x0);
         extent.maxX1 = std::max(extent.maxX1, r.x1);
@@ -247,8 +273,7 @@ bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int ver
         appendCode(span, ch->c,
                    {roundHalfUp(r.x0), int(r.y0 + 0.5f + float(verticalOffset)), roundHalfUp(r.x1),
                     int(r.y1 + 0.5f + float(verticalOffset))});
-        previousEnd = along.end;
-        hasPrevious = true;
+        taken.push_back({ch->c, along});
     }
     if (span.text.isEmpty() || (extent.minY0 == kNoMin && extent.maxY1 == 0.0f))
         return false;
@@ -370,15 +395,12 @@ bool nodeRgb(fz_context *ctx, const DisplayNode &node, int rgb[3])
 {
     if (!node.colorspace)
         return false;
-    float out[3] = {0, 0, 0};
     bool ok = true;
     fz_var(ok);
     fz_try(ctx)
-        fz_convert_color(ctx, node.colorspace, node.color, fz_device_rgb(ctx), out, nullptr, node.colorParams);
+        pagelist::roundedRgb(ctx, node.colorspace, node.color, node.colorParams, rgb);
     fz_catch(ctx)
         ok = false;
-    for (int i = 0; i < 3; ++i)
-        rgb[i] = int(out[i] * 255.0f + 0.5f);
     return ok;
 }
 

@@ -10,10 +10,13 @@
 //                      second lies inside the first and has the same text,
 //                      so it is marked merged (state 1) and the first gets
 //                      bold bit 0. Spans of one row that overlap by more
-//                      than 11 px merge when they share the style (the later
-//                      characters replace the overlapped ones); a smaller
-//                      overlap only trims the earlier box. Merged spans are
-//                      then removed.
+//                      than 11 px are one text only when the later repeats
+//                      the characters it covers ("Report" then "ort" over
+//                      its end): the same style merges, another style keeps
+//                      what the repeat adds. Other text ("Repo" then "Total"
+//                      drawn into its end) keeps every character and only
+//                      the earlier box is trimmed, as for a small overlap.
+//                      Merged spans are then removed.
 //   separateOverlappingLines (page without cells) two column lines whose
 //                      boxes overlap by 6 px meet at the middle; an overlap
 //                      of 10 px or more means the lines interleave, and both
@@ -23,8 +26,10 @@
 //                      into two lines; fitLinesToCells cuts a line that
 //                      enters the cell by 4 px back to x 1000 and splits a
 //                      line "Name  Value" crossing x 1000 between its spans;
-//                      fitSpansToCells does the same inside a span, dropping
-//                      the character that lies on the border.
+//                      fitSpansToCells does the same inside a span, cutting
+//                      where the next cell's text starts (drawn back over the
+//                      run, a blank on the border, a gap past it) and keeping
+//                      a word that only runs past the border whole.
 
 #include "LineCleanup.h"
 
@@ -175,18 +180,52 @@ void splitLineAtBorder(QList<PageLine> &lines, int i, const TableCell &cell, con
     lines.insert(i + 1, std::move(second));
 }
 
-// Index of the character of a span that lies on the cell border being
-// crossed, or -1. The border is the cell's right edge when the span crosses
-// it, else its left edge.
-int borderCharacter(const PageSpan &span, const TableCell &cell, const CellOverlap &o)
+// Where a span crossing a cell border is cut. Every character stays, each
+// with the text it was drawn with, so the cut goes, in this order of trust:
+//   1. before a character drawn back over the one before it after the span
+//      reached past the border: the next cell's text, drawn after this
+//      cell's text ran into it ("…/package" then "update-alternatives");
+//   2. at a blank on the border, which goes (two cells' words in one run);
+//   3. before the first character past the border after a visible gap;
+// and nowhere else: a word running past its cell's border stays whole in
+// the cell where it starts.
+struct SpanCut {
+    int index = -1;         // first character of the second piece
+    bool dropsBlank = false; // the character at index is a blank that goes
+};
+
+constexpr int kGapAfterBorder = 3; // px at 300 dpi, a quarter point
+
+SpanCut spanCutAt(const PageSpan &span, int edge)
 {
-    const int edge = span.box.x1 > cell.right ? o.inter.x1 : cell.left;
     const int n = std::min(int(span.text.size()), int(span.charBoxes.size()));
-    for (int c = 0; c < n; ++c) {
-        if (span.charBoxes[c].x1 >= edge)
-            return c;
+    const QList<PixelBox> &boxes = span.charBoxes;
+    bool reached = false;
+    for (int c = 1; c < n; ++c) {
+        reached = reached || boxes[c - 1].x1 > edge;
+        const int previousWidth = boxes[c - 1].x1 - boxes[c - 1].x0;
+        if (reached && boxes[c].x0 < boxes[c - 1].x1 - std::max(1, previousWidth / 4))
+            return {c, false};
     }
-    return -1;
+    SpanCut blank;
+    int blankDistance = INT_MAX;
+    for (int c = 0; c < n; ++c) {
+        if (!span.text.at(c).isSpace())
+            continue;
+        const int width = std::max(1, boxes[c].x1 - boxes[c].x0);
+        const int distance = boxes[c].x0 > edge ? boxes[c].x0 - edge : boxes[c].x1 < edge ? edge - boxes[c].x1 : 0;
+        if (distance <= width && distance < blankDistance) {
+            blank = {c, true};
+            blankDistance = distance;
+        }
+    }
+    if (blank.index >= 0)
+        return blank;
+    for (int c = 1; c < n; ++c) {
+        if (boxes[c].x0 >= edge && boxes[c].x0 - boxes[c - 1].x1 >= kGapAfterBorder)
+            return {c, false};
+    }
+    return {};
 }
 
 // The characters [from, to) of a span as a span of the same style; an edge
@@ -204,20 +243,23 @@ PageSpan spanPiece(const PageSpan &span, int from, int to)
     return piece;
 }
 
-// Cuts span s of line i at character c (dropped): the part before stays in
-// the line with the spans before it, the part after starts a new line with
-// the spans after it, appended to the list. Returns false when line i was
-// removed because nothing of it remained.
-bool splitSpanAt(QList<PageLine> &lines, int i, int s, int c)
+// Cuts span s of line i before character c (dropped when it is the blank
+// the cut is made at): the part before stays in the line with the spans
+// before it, the part after starts a new line with the spans after it,
+// appended to the list. Returns false when line i was removed because
+// nothing of it remained.
+bool splitSpanAt(QList<PageLine> &lines, int i, int s, const SpanCut &cut)
 {
     PageLine &line = lines[i];
     const PageSpan &span = line.spans[s];
     const int n = std::min(int(span.text.size()), int(span.charBoxes.size()));
+    const int c = cut.index;
+    const int restStart = cut.dropsBlank ? c + 1 : c;
 
     PageLine rest;
     rest.flag = line.flag;
-    if (c + 1 < n)
-        rest.spans.append(spanPiece(span, c + 1, n));
+    if (restStart < n)
+        rest.spans.append(spanPiece(span, restStart, n));
     rest.spans.append(line.spans.mid(s + 1));
 
     QList<PageSpan> kept = line.spans.mid(0, s);
@@ -291,23 +333,67 @@ void dropEmptySpans(QList<PageLine> &lines)
     removeSpansIf(lines, [](const PageSpan &span) { return span.text.trimmed().isEmpty(); });
 }
 
+namespace {
+
+// How many characters of `into` lie left of x (the first character of a
+// span drawn over it): a character starting at x or ending by x is left.
+int charactersLeftOf(const PageSpan &into, int x)
+{
+    const int n = std::min(int(into.text.size()), int(into.charBoxes.size()));
+    for (int c = n - 1; c >= 0; --c) {
+        if (into.charBoxes[c].x0 == x)
+            return c;
+        if (into.charBoxes[c].x1 <= x)
+            return c + 1;
+    }
+    return 0; // no character of `into` lies left of x
+}
+
+// Whether `right`, drawn over the end of `left`, repeats the characters of
+// `left` it covers (the same text printed again) rather than being other
+// text that runs into it.
+bool repeatsCoveredText(const PageSpan &left, const PageSpan &right)
+{
+    if (right.charBoxes.isEmpty() || right.text.isEmpty())
+        return false;
+    const QString covered = left.text.mid(charactersLeftOf(left, right.charBoxes.first().x0));
+    return right.text.startsWith(covered) || covered.startsWith(right.text);
+}
+
+// Two spans of one row overlapping by more than 11 px, `left` starting
+// first. A repeat of the covered characters is one text: the same style
+// merges, another style keeps only what the repeat adds. Other text is
+// kept whole and the left box ends where the right one starts.
+void resolveRowOverlap(PageSpan &left, PageSpan &right)
+{
+    if (!repeatsCoveredText(left, right)) {
+        left.box.x1 = right.box.x0;
+        return;
+    }
+    if (left.sameStyle(right)) {
+        mergeSpanInto(left, right);
+        left.box.x1 = std::max(left.box.x1, right.box.x1);
+        right.state = SpanMerged;
+        return;
+    }
+    const int repeated = int(left.text.size()) - charactersLeftOf(left, right.charBoxes.first().x0);
+    const int n = std::min(int(right.text.size()), int(right.charBoxes.size()));
+    if (repeated >= n) {
+        right.state = SpanMerged;
+        return;
+    }
+    right.text = right.text.mid(repeated);
+    right.charBoxes = right.charBoxes.mid(repeated);
+    right.box.x0 = right.charBoxes.first().x0;
+}
+
+} // namespace
+
 void mergeSpanInto(PageSpan &into, const PageSpan &from)
 {
     if (from.charBoxes.isEmpty() || from.text.isEmpty())
         return;
-    const int s = from.charBoxes.first().x0;
-    const int n = std::min(int(into.text.size()), int(into.charBoxes.size()));
-    int keep = 0; // no character of `into` lies left of `from`: take `from` whole
-    for (int c = n - 1; c >= 0; --c) {
-        if (into.charBoxes[c].x0 == s) {
-            keep = c;
-            break;
-        }
-        if (into.charBoxes[c].x1 <= s) {
-            keep = c + 1;
-            break;
-        }
-    }
+    const int keep = charactersLeftOf(into, from.charBoxes.first().x0);
     into.text = into.text.left(keep) + from.text;
     into.charBoxes = into.charBoxes.mid(0, keep) + from.charBoxes;
 }
@@ -339,26 +425,13 @@ void resolveOverprint(PageSpan &a, PageSpan &b)
         return;
 
     if (std::abs(a.box.y0 - b.box.y0) < 10 || std::abs(a.box.y1 - b.box.y1) < 10) {
-        // One row: trim a small overlap, merge or drop a large one.
-        if (a.box.x0 < b.box.x0) {
-            if (a.box.x1 - b.box.x0 <= 11) {
-                a.box.x1 = b.box.x0;
-            } else {
-                if (a.sameStyle(b)) {
-                    mergeSpanInto(a, b);
-                    a.box.x1 = b.box.x1;
-                }
-                b.state = SpanMerged;
-            }
-        } else if (b.box.x1 - a.box.x0 > 11) {
-            if (a.sameStyle(b)) {
-                mergeSpanInto(b, a);
-                b.box.x1 = a.box.x1;
-            }
-            a.state = SpanMerged;
-        } else {
-            b.box.x1 = a.box.x0;
-        }
+        // One row: trim a small overlap, resolve a large one.
+        PageSpan &left = a.box.x0 < b.box.x0 ? a : b;
+        PageSpan &right = &left == &a ? b : a;
+        if (left.box.x1 - right.box.x0 <= 11)
+            left.box.x1 = right.box.x0;
+        else
+            resolveRowOverlap(left, right);
         return;
     }
 
@@ -632,12 +705,12 @@ void fitSpansToCells(QList<PageLine> &lines, const QList<TableCell> &cells)
                     continue;
                 if (o.iw < 6 || o.ow < 6)
                     continue;
-                const int c = borderCharacter(span, cell, o);
-                if (c < 0)
+                const SpanCut cut = spanCutAt(span, span.box.x1 > cell.right ? o.inter.x1 : cell.left);
+                if (cut.index < 0)
                     continue;
                 // The spans after this one moved to a new line at the end of
                 // the list, which this loop reaches later.
-                if (!splitSpanAt(lines, i, s, c))
+                if (!splitSpanAt(lines, i, s, cut))
                     --i;
                 break;
             }

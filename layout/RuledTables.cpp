@@ -544,7 +544,7 @@ std::vector<EdgeRule> thinRuleEdges(const std::vector<VectorCommand> &commands, 
     std::vector<EdgeRule> rules;
     rules.reserve(thinRules.size());
     for (int node : thinRules)
-        rules.push_back(EdgeRule{commands[node].box, commands[node].colour});
+        rules.push_back(EdgeRule{commands[node].box, commands[node].colour, node});
     return rules;
 }
 
@@ -556,7 +556,7 @@ std::vector<EdgeRule> segmentRuleEdges(const std::vector<VectorCommand> &command
     for (const auto *segments : {&horizontal, &vertical}) {
         for (const RuleSegment &s : *segments) {
             const Box box{s.start.x - 0.25f, s.start.y - 0.25f, s.end.x + 0.25f, s.end.y + 0.25f};
-            rules.push_back(EdgeRule{box, commands[s.node].colour});
+            rules.push_back(EdgeRule{box, commands[s.node].colour, s.node});
         }
     }
     return rules;
@@ -588,8 +588,10 @@ Edge findEdge(const JunctionPoint &a, const JunctionPoint &b, const std::vector<
             edge.exists = partialFillRuleGivesEdge(a, b, r, forward);
         if (!edge.exists && kind == RuleKind::Fill)
             edge.exists = insideWithSlack(lo, hi, r);
-        if (edge.exists)
+        if (edge.exists) {
+            edge.node = rule.node;
             return edge;
+        }
     }
     if (kind == RuleKind::Stroke) {
         // Stroked grids often leave a side undrawn; the cell still closes.
@@ -633,6 +635,10 @@ bool closeCells(const std::vector<JunctionPoint> &junctions, const std::vector<E
                             continue;
                         for (const JunctionPoint *corner : {&p2, &p3, &p4, &p5})
                             commands[corner->node].disposition = DispositionTableRule;
+                        for (const Edge *side : {&top, &right, &bottom, &left}) {
+                            if (side->node >= 0)
+                                commands[size_t(side->node)].disposition = DispositionTableRule;
+                        }
                         RuledCell cell;
                         cell.x0 = p.x, cell.y0 = p.y, cell.x1 = p3.x, cell.y1 = p3.y;
                         cell.widthTop = top.width, cell.widthRight = right.width;
@@ -773,11 +779,27 @@ void detectRuledCells(std::vector<VectorCommand> &commands, QList<TableCell> &ce
     alignRows(thin);
     quickSort(stroked, rowWiseBefore);
 
+    // The rules still offered as table rules; closing the cells marks again
+    // those that draw a cell's edge or corner.
+    std::vector<int> offeredRules;
+    for (const std::vector<int> *rules : {&lists.thinRules, &lists.strokedRules}) {
+        for (int node : *rules) {
+            if (commands[size_t(node)].disposition == DispositionTableRule) {
+                offeredRules.push_back(node);
+                commands[size_t(node)].disposition = DispositionExamined;
+            }
+        }
+    }
     const std::vector<EdgeRule> segmentRules = segmentRuleEdges(commands, lists.horizontal, lists.vertical);
     std::vector<RuledCell> cells;
     if (!closeCells(thin, thinRuleEdges(commands, lists.thinRules), RuleKind::Fill, commands, cells, stopRequested)
         || !closeCells(stroked, segmentRules, RuleKind::Stroke, commands, cells, stopRequested))
         return;
+    // A rule in no cell (a heading rule, a separator) is drawn as it is.
+    for (int node : offeredRules) {
+        if (commands[size_t(node)].disposition != DispositionTableRule)
+            commands[size_t(node)].disposition = DispositionBackground;
+    }
 
     shadeCells(cells, commands, lists.filledAreas);
     if (stopped(stopRequested))
@@ -785,11 +807,6 @@ void detectRuledCells(std::vector<VectorCommand> &commands, QList<TableCell> &ce
     for (const RuledCell &cell : cells)
         cellsOut.append(toTableCell(cell, resolution, verticalOffset));
     snapCellEdges(cellsOut);
-
-    if (cellsOut.isEmpty()) {
-        for (int node : lists.strokedRules)
-            commands[node].disposition = DispositionExamined;
-    }
 }
 
 void groupTableCells(QList<TableCell> &cells, QList<QList<TableCell>> &tablesOut, QList<TableCell> &tableBoxesOut,

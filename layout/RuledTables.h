@@ -118,6 +118,7 @@ void alignRows(std::vector<JunctionPoint> &points);
 struct EdgeRule {
     Box box;
     Rgba colour;
+    int node = -1; // the command that draws the rule
 };
 enum class RuleKind { Fill, Stroke };
 
@@ -132,10 +133,13 @@ struct Edge {
     bool exists = false;
     float width = 0;
     Rgba colour;
+    int node = -1; // the rule's command; -1 for a side left undrawn
 };
 Edge findEdge(const JunctionPoint &a, const JunctionPoint &b, const std::vector<EdgeRule> &rules, RuleKind kind);
 
-// Step 12: the first rectangle from every junction, appended to cells.
+// Step 12: the first rectangle from every junction, appended to cells. The
+// rules drawing a cell's edges, and its corners' commands, are marked as
+// table rules.
 bool closeCells(const std::vector<JunctionPoint> &junctions, const std::vector<EdgeRule> &rules, RuleKind kind,
                 std::vector<VectorCommand> &commands, std::vector<RuledCell> &cells, StopCheck stopRequested);
 

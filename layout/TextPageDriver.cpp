@@ -155,12 +155,20 @@ bool convertTextPage(Converter &converter, const ConvFileInfo &file, int ordinal
     if (!converter.extractPageData(pageNumber, 300, false, false, recognise, true, false, &file, false, "jpg",
                                    false)) {
         endPage(converter, band);
-        return false;
+        if (conv::stopIsRequested())
+            return false;
+        // The page keeps its place in the text: its separator, no lines.
+        converter.notePageFailure(pageNumber);
+        return writePageText(*stream, QList<PageLine>(), pageNumber, ordinal == 1);
     }
     conv::setPageProgress(recognise ? 0.1f : 0.4f);
     if (recognise && !recogniseRegions(converter, options, band)) {
-        endPage(converter, band);
-        return false;
+        if (conv::stopIsRequested()) {
+            endPage(converter, band);
+            return false;
+        }
+        // The page's own text is still written.
+        converter.notePageFailure(pageNumber, QStringLiteral("text recognition in pictures failed"));
     }
 
     PageModel &model = converter.pageModel();
@@ -172,8 +180,12 @@ bool convertTextPage(Converter &converter, const ConvFileInfo &file, int ordinal
     QList<GridCell> gridCells;
     if (!buildLayoutGrid(0, 0, model.pagePixelBox.x1, model.pagePixelBox.y1, &model.lines, &model.tables, &grid,
                          &gridCells)) {
-        endPage(converter, band);
-        return false;
+        if (conv::stopIsRequested()) {
+            endPage(converter, band);
+            return false;
+        }
+        // The text keeps the lines' order and does not need the grid.
+        converter.notePageFailure(pageNumber, QStringLiteral("page layout failed"));
     }
 
     const bool written = writePageText(*stream, model.lines, pageNumber, ordinal == 1);

@@ -176,6 +176,31 @@ TEST_F(PageExtractionTest, RotatedLinesKeepEveryCharacterAndDropOnlyRepaintedOne
     }
 }
 
+TEST_F(PageExtractionTest, OnlyARepeatOfTheSameCharacterCountsAsRepainted)
+{
+    // Helvetica widths: a 556, e 556, c 500, and Word is 2389; the accents (WinAnsi
+    // dieresis 250, acute 264, cedilla 270) are 333 wide and are drawn back
+    // over their letter, as a PDF without precomposed glyphs draws them.
+    struct Case {
+        const char *name;
+        const char *shown;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"dieresis over a", "[(a) 556 (\\250)]", "a\u00a8|\n"},
+        {"acute over e, then more text", "[(e) 556 (\\264) 333 (te)]", "e\u00b4te|\n"},
+        {"cedilla over c", "[(c) 500 (\\270)]", "c\u00b8|\n"},
+        {"next word drawn back over the last letter", "[(update) 556 (safe)]", "updatesafe|\n"},
+        {"whole word painted again 0.3 points on", "[(Word) 2364 (Word)]", "Word|\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        releasePageData(m_data, m_model, true);
+        ASSERT_TRUE(extract(std::string("BT /F1 12 Tf 100 700 Td ") + c.shown + " TJ ET"));
+        EXPECT_EQ(allText(), QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(PageExtractionTest, SpacesOnlySpanAndLineAreDropped)
 {
     ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td (Word) Tj /F2 12 Tf (   ) Tj ET "
@@ -223,6 +248,20 @@ INSTANTIATE_TEST_SUITE_P(Bars, UnderlineTest,
                          ::testing::Values(UnderlineCase{"0 g", 0.8f, true}, UnderlineCase{"0 g", 0.5f, true},
                                            UnderlineCase{"0 g", 1.4f, true}, UnderlineCase{"1 0 0 rg", 0.8f, false},
                                            UnderlineCase{"0 g", 2.5f, false}));
+
+TEST_F(PageExtractionTest, GreyTextAndItsGreyBarShareOneRoundedColour)
+{
+    // 0.3 grey is 76.5 of 255: both the text and the bar must read #4d4d4d.
+    ASSERT_TRUE(extract("0.3 g BT /F1 12 Tf 100 700 Td (Grey) Tj ET 0.3 g 100 697 60 0.8 re f "
+                        "0.5 0 1 rg BT /F1 12 Tf 100 600 Td (Violet) Tj ET",
+                        withPictures()));
+    ASSERT_EQ(m_model.lines.size(), 2);
+    const PageSpan &grey = m_model.lines[0].spans.first();
+    EXPECT_EQ(QColor(grey.red, grey.green, grey.blue).name(), QStringLiteral("#4d4d4d"));
+    EXPECT_EQ(grey.underline, 1);
+    const PageSpan &violet = m_model.lines[1].spans.first(); // red 127.5
+    EXPECT_EQ(QColor(violet.red, violet.green, violet.blue).name(), QStringLiteral("#8000ff"));
+}
 
 TEST_F(PageExtractionTest, StrokedSegmentUnderlines)
 {

@@ -160,6 +160,31 @@ TEST(DetectRuledCells, GreyFillGivesItsCellTheColour)
     EXPECT_EQ(commands[1].areaMark, 0);
 }
 
+TEST(DetectRuledCells, RulesThatCloseNoCellGoBackToTheBackground)
+{
+    // Beside the grid: a heading rule, and a bracket (two rows joined by a
+    // left side only) whose side ends on the rows' own junctions.
+    std::vector<VectorCommand> commands = thinBarGrid();
+    const size_t gridEnd = commands.size();
+    commands.push_back(thinBar(100, 50, 300, 50));   // heading rule
+    commands.push_back(thinBar(100, 300, 300, 300)); // bracket top
+    commands.push_back(thinBar(100, 350, 300, 350)); // bracket bottom
+    commands.push_back(thinBar(100, 300, 100, 350)); // bracket side
+    const Detection d = detect(commands);
+    expectGridBoxes(d.cells);
+    for (size_t i = 1; i < gridEnd; ++i)
+        EXPECT_EQ(commands[i].disposition, DispositionTableRule) << "grid bar " << i;
+    for (size_t i = gridEnd; i < commands.size(); ++i)
+        EXPECT_EQ(commands[i].disposition, DispositionBackground) << "bar " << i;
+
+    // The same for stroked separators on a page with no cell at all.
+    std::vector<VectorCommand> stroked = {text(), strokePolyline({{100, 300}, {300, 300}}),
+                                          strokePolyline({{400, 100}, {400, 500}})};
+    EXPECT_TRUE(detect(stroked).cells.isEmpty());
+    for (size_t i = 1; i < stroked.size(); ++i)
+        EXPECT_EQ(stroked[i].disposition, DispositionBackground) << "line " << i;
+}
+
 TEST(DetectRuledCells, PageWithoutTextGetsNoCellsAndKeepsRuleMarks)
 {
     std::vector<VectorCommand> commands = thinBarGrid();
