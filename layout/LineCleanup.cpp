@@ -37,6 +37,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -67,21 +69,31 @@ void translateBox(PixelBox &box, int dx, int dy)
     box.y1 += dy;
 }
 
-// Removes the spans the predicate picks, from the last line to the first;
-// recomputes the boxes of lines that keep spans and removes the others.
+// Removes the spans the predicate picks; recomputes the boxes of lines that
+// keep spans and removes the others, in one pass that keeps the order.
 template<typename Predicate>
 void removeSpansIf(QList<PageLine> &lines, Predicate pick)
 {
-    for (int i = int(lines.size()) - 1; i >= 0; --i) {
-        if (conv::stopIsRequested())
-            return;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (conv::stopIsRequested()) {
+            // Leave the list whole: the lines not yet visited stay as they are.
+            for (qsizetype rest = i; rest < lines.size(); ++rest, ++kept) {
+                if (kept != rest)
+                    lines[kept] = std::move(lines[rest]);
+            }
+            break;
+        }
         PageLine &line = lines[i];
         line.spans.removeIf(pick);
         if (line.spans.isEmpty())
-            lines.removeAt(i);
-        else
-            recomputeLineBox(line);
+            continue;
+        recomputeLineBox(line);
+        if (kept != i)
+            lines[kept] = std::move(line);
+        ++kept;
     }
+    lines.resize(kept);
 }
 
 // How a box meets a cell: the intersection, its size, the parts outside and
@@ -477,18 +489,127 @@ bool reachesApart(const PixelBox &a, const PixelBox &b)
 
 } // namespace
 
+namespace {
+
+bool hasReach(const PixelBox &reach) { return reach.x0 <= reach.x1 && reach.y0 <= reach.y1; }
+
+// The lines of a page filed by the cells of a uniform grid their reaches
+// cover, so that the lines near a box are found without looking at every
+// line. A line is filed again when its reach grows; entries left in cells
+// its reach no longer covers only cost a reachesApart test.
+class ReachGrid {
+public:
+    explicit ReachGrid(const std::vector<PixelBox> &reaches)
+    {
+        PixelBox extent{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        std::vector<int> widths, heights;
+        for (const PixelBox &r : reaches) {
+            if (!hasReach(r))
+                continue;
+            extent = {std::min(extent.x0, r.x0), std::min(extent.y0, r.y0), std::max(extent.x1, r.x1),
+                      std::max(extent.y1, r.y1)};
+            widths.push_back(r.x1 - r.x0);
+            heights.push_back(r.y1 - r.y0);
+        }
+        if (widths.empty())
+            return;
+        // About one cell per line, and cells no smaller than a typical line,
+        // so that a line is filed in a few cells.
+        const auto median = [](std::vector<int> &values) {
+            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            return std::max(1, values[values.size() / 2]);
+        };
+        const double side = std::max(1.0, std::sqrt(double(widths.size())));
+        m_origin = {extent.x0, extent.y0};
+        const double w = double(extent.x1) - extent.x0 + 1;
+        const double h = double(extent.y1) - extent.y0 + 1;
+        m_cellWidth = std::max({1.0, w / side, double(median(widths))});
+        m_cellHeight = std::max({1.0, h / side, double(median(heights))});
+        m_columns = int(std::ceil(w / m_cellWidth));
+        m_rows = int(std::ceil(h / m_cellHeight));
+        m_cells.resize(size_t(m_columns) * size_t(m_rows));
+        for (size_t i = 0; i < reaches.size(); ++i)
+            file(int(i), reaches[i], PixelBox{0, 0, -1, -1});
+    }
+
+    // Files line i in the cells of `reach` it is not yet filed in by `before`.
+    void file(int i, const PixelBox &reach, const PixelBox &before)
+    {
+        forEachCell(reach, [&](int column, int row, std::vector<int> &cell) {
+            if (!hasReach(before) || !cellCovered(before, column, row))
+                cell.push_back(i);
+        });
+    }
+
+    // Calls visit(k) for every line filed in a cell the box covers (a line
+    // may come more than once).
+    template<typename Visit>
+    void near(const PixelBox &box, Visit visit)
+    {
+        forEachCell(box, [&](int, int, std::vector<int> &cell) {
+            for (int k : cell)
+                visit(k);
+        });
+    }
+
+private:
+    int column(int x) const { return std::clamp(int((double(x) - m_origin.first) / m_cellWidth), 0, m_columns - 1); }
+    int row(int y) const { return std::clamp(int((double(y) - m_origin.second) / m_cellHeight), 0, m_rows - 1); }
+    bool cellCovered(const PixelBox &box, int c, int r) const
+    {
+        return column(box.x0) <= c && c <= column(box.x1) && row(box.y0) <= r && r <= row(box.y1);
+    }
+    template<typename Visit>
+    void forEachCell(const PixelBox &box, Visit visit)
+    {
+        if (m_cells.empty() || !hasReach(box))
+            return;
+        for (int r = row(box.y0); r <= row(box.y1); ++r) {
+            for (int c = column(box.x0); c <= column(box.x1); ++c)
+                visit(c, r, m_cells[size_t(r) * size_t(m_columns) + size_t(c)]);
+        }
+    }
+
+    std::pair<int, int> m_origin{0, 0};
+    double m_cellWidth = 1;
+    double m_cellHeight = 1;
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<std::vector<int>> m_cells;
+};
+
+} // namespace
+
 void removeOverprints(QList<PageLine> &lines)
 {
+    // Every line is compared with every later one in list order, as the
+    // rule is defined; the grid offers each line only the later lines whose
+    // reaches may meet its own, which on a text page are a handful. The
+    // reaches change as spans merge and are trimmed: a line whose reach grew
+    // is offered the lines near its new reach as well.
     const int n = int(lines.size());
-    // Every line is compared with every later one; the reaches skip the
-    // pairs far apart, which on a text page are nearly all of them.
     std::vector<PixelBox> reach(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         reach[std::size_t(i)] = spanReach(lines[i]);
+    ReachGrid grid(reach);
+    std::vector<int> offeredTo(static_cast<std::size_t>(n), -1);
+    std::vector<int> pending; // min-heap of the later lines to compare with
     for (int j = 0; j < n; ++j) {
-        for (int k = j + 1; k < n; ++k) {
-            if (conv::stopIsRequested())
-                return;
+        if (conv::stopIsRequested())
+            return;
+        pending.clear();
+        const auto offer = [&](int k, int after) {
+            if (k > after && offeredTo[std::size_t(k)] != j) {
+                offeredTo[std::size_t(k)] = j;
+                pending.push_back(k);
+                std::push_heap(pending.begin(), pending.end(), std::greater<int>());
+            }
+        };
+        grid.near(reach[std::size_t(j)], [&](int k) { offer(k, j); });
+        while (!pending.empty()) {
+            std::pop_heap(pending.begin(), pending.end(), std::greater<int>());
+            const int k = pending.back();
+            pending.pop_back();
             if (lines[k].flag == 1 || reachesApart(reach[std::size_t(j)], reach[std::size_t(k)]))
                 continue;
             for (PageSpan &p : lines[j].spans) {
@@ -503,8 +624,15 @@ void removeOverprints(QList<PageLine> &lines)
                 }
             }
             // Merging and trimming move span edges.
+            const PixelBox before = reach[std::size_t(j)];
             reach[std::size_t(j)] = spanReach(lines[j]);
+            const PixelBox beforeK = reach[std::size_t(k)];
             reach[std::size_t(k)] = spanReach(lines[k]);
+            grid.file(k, reach[std::size_t(k)], beforeK);
+            grid.file(j, reach[std::size_t(j)], before);
+            const PixelBox &now = reach[std::size_t(j)];
+            if (now.x0 < before.x0 || now.y0 < before.y0 || now.x1 > before.x1 || now.y1 > before.y1)
+                grid.near(now, [&](int later) { offer(later, k); });
         }
     }
     removeSpansIf(lines, [](const PageSpan &span) { return span.state == SpanMerged; });

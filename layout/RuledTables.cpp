@@ -281,12 +281,18 @@ bool addThinRule(const VectorCommand &command, int node, std::vector<JunctionPoi
     return true;
 }
 
-void addThinRuleCrossings(const std::vector<VectorCommand> &commands, const std::vector<int> &thinRules,
-                          std::vector<JunctionPoint> &junctions)
+bool addThinRuleCrossings(const std::vector<VectorCommand> &commands, const std::vector<int> &thinRules,
+                          std::vector<JunctionPoint> &junctions, StopCheck stopRequested)
 {
-    std::vector<JunctionPoint> crossings;
+    // Each crossing joins the list as soon as it is found: the list evolves
+    // exactly as if all were gathered first, and a sheet of graph paper stops
+    // at the limit instead of crossing every rule with every other.
     for (size_t i = 0; i < thinRules.size(); ++i) {
+        if (stopped(stopRequested))
+            return false;
         for (size_t j = i + 1; j < thinRules.size(); ++j) {
+            if (junctions.size() > size_t(kMaxThinJunctions))
+                return true;
             const Box &bi = commands[thinRules[i]].box;
             const Box &bj = commands[thinRules[j]].box;
             const bool iHorizontal = bi.height() < bi.width();
@@ -298,14 +304,11 @@ void addThinRuleCrossings(const std::vector<VectorCommand> &commands, const std:
             const int vNode = iHorizontal ? thinRules[j] : thinRules[i];
             const float hy = (hb.y0 + hb.y1) / 2;
             const float vx = (vb.x0 + vb.x1) / 2;
-            if (crosses(hb.x0, hb.x1, hy, vx, vb.y0, vb.y1))
-                crossings.push_back(JunctionPoint{vx, hy, vNode});
+            if (crosses(hb.x0, hb.x1, hy, vx, vb.y0, vb.y1) && !hasJunctionNear(junctions, vx, hy))
+                mergeJunction(junctions, JunctionPoint{vx, hy, vNode}, true);
         }
     }
-    for (const JunctionPoint &c : crossings) {
-        if (!hasJunctionNear(junctions, c.x, c.y))
-            mergeJunction(junctions, c, true);
-    }
+    return true;
 }
 
 bool splitStrokedRule(const VectorCommand &command, int node, std::vector<RuleSegment> &horizontal,
@@ -367,9 +370,15 @@ bool splitStrokedRule(const VectorCommand &command, int node, std::vector<RuleSe
 
 bool classifyCommands(std::vector<VectorCommand> &commands, RuleLists &lists, StopCheck stopRequested)
 {
+    // Past the junction limit the page has no ruled tables: the rules are
+    // still classified, but their end points are no longer merged (each
+    // merge looks through the whole list).
+    std::vector<JunctionPoint> spareJunctions;
     for (size_t i = 0; i < commands.size(); ++i) {
         if (stopped(stopRequested))
             return false;
+        const bool junctionsFull = lists.thinJunctions.size() > size_t(kMaxThinJunctions);
+        spareJunctions.clear();
         VectorCommand &command = commands[i];
         const int node = static_cast<int>(i);
         if (command.kind == CommandKind::FillText || command.kind == CommandKind::StrokeText) {
@@ -385,7 +394,7 @@ bool classifyCommands(std::vector<VectorCommand> &commands, RuleLists &lists, St
             } else if (command.box.width() > 5 && command.box.height() > 5) {
                 command.areaMark = 1;
                 lists.filledAreas.push_back(node);
-            } else if (addThinRule(command, node, lists.thinJunctions)) {
+            } else if (addThinRule(command, node, junctionsFull ? spareJunctions : lists.thinJunctions)) {
                 command.disposition = DispositionTableRule;
                 lists.thinRules.push_back(node);
             } else {
@@ -398,8 +407,7 @@ bool classifyCommands(std::vector<VectorCommand> &commands, RuleLists &lists, St
             lists.otherStrokes.push_back(node);
         }
     }
-    addThinRuleCrossings(commands, lists.thinRules, lists.thinJunctions);
-    return true;
+    return addThinRuleCrossings(commands, lists.thinRules, lists.thinJunctions, stopRequested);
 }
 
 void discardSegmentsInsideDrawings(std::vector<VectorCommand> &commands, RuleLists &lists)
@@ -430,7 +438,10 @@ void discardSegmentsInsideDrawings(std::vector<VectorCommand> &commands, RuleLis
 std::vector<JunctionPoint> strokedJunctions(std::vector<RuleSegment> &horizontal, std::vector<RuleSegment> &vertical)
 {
     std::vector<JunctionPoint> points;
+    const auto full = [&] { return points.size() > size_t(kMaxStrokedJunctions); };
     for (RuleSegment &h : horizontal) {
+        if (full())
+            return points;
         for (RuleSegment &v : vertical) {
             const float x = v.start.x;
             const float y = h.start.y;
@@ -443,6 +454,8 @@ std::vector<JunctionPoint> strokedJunctions(std::vector<RuleSegment> &horizontal
     }
     auto addFreeEnds = [&](std::vector<RuleSegment> &segments) {
         for (RuleSegment &s : segments) {
+            if (full())
+                return;
             for (const JunctionPoint &p : {s.start, s.end}) {
                 if (!hasJunctionNear(points, p.x, p.y)) {
                     points.push_back(p);

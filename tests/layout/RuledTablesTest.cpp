@@ -208,6 +208,46 @@ TEST(DetectRuledCells, TooManyThinJunctionsTurnRulesOff)
         ASSERT_EQ(commands[i].disposition, DispositionExamined) << i;
 }
 
+namespace {
+int g_stopPolls = 0;
+int g_stopAtPoll = 0;
+bool countedStop()
+{
+    return ++g_stopPolls >= g_stopAtPoll;
+}
+} // namespace
+
+TEST(DetectRuledCells, GraphPaperStopsAtTheJunctionLimitAndHearsAStop)
+{
+    // 1-mm graph paper: 250 rows and 250 columns of thin bars would cross
+    // 62,500 times; the page has no tables either way.
+    std::vector<VectorCommand> commands = {text()};
+    for (int i = 0; i < 250; ++i) {
+        commands.push_back(thinBar(20, 20 + 2.835f * i, 730, 20 + 2.835f * i));
+        commands.push_back(thinBar(20 + 2.835f * i, 20, 20 + 2.835f * i, 730));
+    }
+    std::vector<VectorCommand> paper = commands;
+    const Detection d = detect(paper);
+    EXPECT_TRUE(d.cells.isEmpty());
+    for (size_t i = 1; i < paper.size(); ++i)
+        ASSERT_EQ(paper[i].disposition, DispositionExamined) << i;
+
+    ruled::RuleLists lists;
+    std::vector<VectorCommand> counted = commands;
+    g_stopPolls = 0;
+    g_stopAtPoll = std::numeric_limits<int>::max();
+    ASSERT_TRUE(ruled::classifyCommands(counted, lists, &countedStop));
+    EXPECT_LE(lists.thinJunctions.size(), size_t(ruled::kMaxThinJunctions) + 1);
+
+    // A stop requested while the rules are being crossed is heard there.
+    g_stopPolls = 0;
+    g_stopAtPoll = int(commands.size()) + 2;
+    ruled::RuleLists stoppedLists;
+    std::vector<VectorCommand> stopped = commands;
+    EXPECT_FALSE(ruled::classifyCommands(stopped, stoppedLists, &countedStop));
+    EXPECT_EQ(g_stopPolls, g_stopAtPoll);
+}
+
 TEST(DetectRuledCells, TooManyStrokedJunctionsTurnRulesOff)
 {
     // 21 rows x 20 columns cross at 420 points.
