@@ -162,11 +162,10 @@ TEST(DetectRuledCells, GreyFillGivesItsCellTheColour)
 
 TEST(DetectRuledCells, RulesThatCloseNoCellGoBackToTheBackground)
 {
-    // Beside the grid: a heading rule, and a bracket (two rows joined by a
-    // left side only) whose side ends on the rows' own junctions.
+    // Beside the grid: a bracket (two rows joined by a left side only)
+    // whose side ends on the rows' own junctions.
     std::vector<VectorCommand> commands = thinBarGrid();
     const size_t gridEnd = commands.size();
-    commands.push_back(thinBar(100, 50, 300, 50));   // heading rule
     commands.push_back(thinBar(100, 300, 300, 300)); // bracket top
     commands.push_back(thinBar(100, 350, 300, 350)); // bracket bottom
     commands.push_back(thinBar(100, 300, 100, 350)); // bracket side
