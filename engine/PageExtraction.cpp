@@ -900,8 +900,16 @@ bool extractPageData(fz_context *ctx, fz_document *doc, const ExtractRequest &re
     data.maxPicturePixels = request.maxPicturePixels;
     data.backgroundScale = scaleWithin(double(pixelBox.x1 - pixelBox.x0) * double(pixelBox.y1 - pixelBox.y0),
                                        request.maxPicturePixels);
-    const fz_matrix backgroundTransform = fz_scale(z * data.backgroundScale, z * data.backgroundScale);
-    const fz_irect backgroundBox = fz_round_rect(fz_transform_rect(data.bounds, backgroundTransform));
+    fz_matrix backgroundTransform = fz_scale(z * data.backgroundScale, z * data.backgroundScale);
+    fz_irect backgroundBox = fz_round_rect(fz_transform_rect(data.bounds, backgroundTransform));
+    // Rounding the box outwards may add a row and a column: shrink until within the cap.
+    while (data.backgroundScale < 1.0f
+           && double(backgroundBox.x1 - backgroundBox.x0) * double(backgroundBox.y1 - backgroundBox.y0)
+                  > request.maxPicturePixels) {
+        data.backgroundScale *= 0.99f;
+        backgroundTransform = fz_scale(z * data.backgroundScale, z * data.backgroundScale);
+        backgroundBox = fz_round_rect(fz_transform_rect(data.bounds, backgroundTransform));
+    }
     const fz_rect backgroundScissor = fz_rect_from_irect(backgroundBox);
 
     if (!request.picturesOnly && !newTextPage(ctx, pageRect, data))

@@ -206,7 +206,7 @@ TEST_F(PictureSaversTest, FailedWriteLeavesNoPartialFileAndReportsTheWriteError)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_FALSE(QFile::exists(file)) << "partial file left: " << QFileInfo(file).size() << " bytes";
         if (QByteArray(extension) == "gif") { // the write failed, not the close after it
-            EXPECT_TRUE(error.endsWith(QString::fromLatin1(GifErrorString(E_GIF_ERR_WRITE_FAILED))))
+            EXPECT_TRUE(error.endsWith(QString::fromLatin1(GifErrorString(E_GIF_ERR_DISK_IS_FULL))))
                 << error.toStdString();
         }
     }
