@@ -401,6 +401,9 @@ int convertOne(const CliRequest &request, ConvManager &manager, const QString &a
     if (result == ConvSucceeded) {
         std::fprintf(stdout, "%s -> %s\n", qUtf8Printable(argument),
                      qUtf8Printable(QDir::fromNativeSeparators(target.path)));
+        // The file completed without the pages that failed: name each one.
+        for (const Converter::PageFailure &failure : manager.converter().failedPages())
+            printError(QStringLiteral("%1: page %2 failed (%3)").arg(argument).arg(failure.pageNumber).arg(failure.reason));
     } else {
         const QString reason = manager.converter().lastError();
         printError(QStringLiteral("%1: %2%3").arg(argument, QString::fromLatin1(resultText(result)),

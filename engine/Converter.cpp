@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QtDebug>
 
 #include <algorithm>
@@ -149,6 +150,7 @@ int Converter::convertPdf(const ConvFileInfo &file, const ConversionOptions &opt
     // stopRequested is cleared by whoever starts the run (ConvManager::start):
     // clearing it here would lose a stop pressed right after the start.
     m_selectedPages.clear();
+    m_failedPages.clear();
     m_lastError.clear();
 
     m_context = std::make_unique<pdf::PdfContext>();
@@ -194,25 +196,32 @@ int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &optio
         conv::pageBandStart = float(i) * 90.0f / float(count);
         conv::pageBandEnd = float(i + 1) * 90.0f / float(count);
         const int pageNumber = m_selectedPages.at(i);
+        if (m_context)
+            m_context->clearLastError();
         bool converted = false;
+        QString exceptionText;
         try {
             converted = convertPage(file, i + 1, pageNumber, options);
         } catch (const std::exception &error) {
-            qWarning("page %d: %s", pageNumber, error.what());
+            exceptionText = QString::fromLocal8Bit(error.what());
         } catch (...) {
-            qWarning("page %d: unknown exception", pageNumber);
+            exceptionText = QStringLiteral("unknown exception");
         }
         if (!converted && conv::stopIsRequested()) {
             // A driver gives up its page on a stop: that is no failure.
             abandonOutput(file);
             return ConvStopped;
         }
-        if (!converted) {
-            reportError(QStringLiteral("convert error at %1 page").arg(pageNumber));
-            abandonOutput(file);
-            return ConvFailed;
-        }
+        if (!converted)
+            notePageFailure(pageNumber, exceptionText);
         conv::conversionProgress = conv::pageBandEnd.load();
+    }
+    if (m_failedPages.size() == count) {
+        // Nothing of the file converted: no output rather than an empty one.
+        reportError(count == 1 ? QStringLiteral("convert error at %1 page").arg(failedPageList())
+                               : QStringLiteral("convert error at pages %1").arg(failedPageList()));
+        abandonOutput(file);
+        return ConvFailed;
     }
     if (conv::stopIsRequested()) {
         abandonOutput(file);
@@ -226,6 +235,32 @@ int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &optio
         return ConvFailed;
     }
     return ConvSucceeded;
+}
+
+void Converter::notePageFailure(int pageNumber, const QString &reason)
+{
+    QString text = reason;
+    if (text.isEmpty() && m_context)
+        text = m_context->lastError();
+    if (text.isEmpty())
+        text = QStringLiteral("convert error at %1 page").arg(pageNumber);
+    qWarning("page %d failed: %s", pageNumber, qUtf8Printable(text));
+    const auto at = std::lower_bound(m_failedPages.begin(), m_failedPages.end(), pageNumber,
+                                     [](const PageFailure &failure, int page) { return failure.pageNumber < page; });
+    if (at != m_failedPages.end() && at->pageNumber == pageNumber)
+        return; // a driver noted it already
+    m_failedPages.insert(at, PageFailure{pageNumber, text});
+}
+
+QString Converter::failedPageList() const
+{
+    QStringList numbers;
+    for (const PageFailure &failure : m_failedPages)
+        numbers.append(QString::number(failure.pageNumber));
+    if (numbers.size() < 2)
+        return numbers.join(QString());
+    const QString last = numbers.takeLast();
+    return numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 bool Converter::beginOutput(const ConvFileInfo &file, const ConversionOptions &options)

@@ -59,6 +59,26 @@ public:
 
     // The last error raised while converting, for a user-facing message.
     QString lastError() const { return m_lastError; }
+
+    // A page of the running file that could not be converted. The file goes
+    // on without it: the other pages are kept and the output completes.
+    struct PageFailure {
+        int pageNumber = 0;
+        QString reason;
+        bool operator==(const PageFailure &other) const
+        {
+            return pageNumber == other.pageNumber && reason == other.reason;
+        }
+    };
+    // The failed pages of the last file, in page order; empty when every
+    // page converted. Read after the run has ended.
+    const QList<PageFailure> &failedPages() const { return m_failedPages; }
+    // Records a failed page; drivers that keep a place for the page in their
+    // output (the Text driver writes its separator) call it and report the
+    // page as converted. The reason defaults to the library's last error.
+    void notePageFailure(int pageNumber, const QString &reason = QString());
+    // "2, 5 and 7" style list of the failed page numbers.
+    QString failedPageList() const;
     QString applicationFolder() const { return m_applicationFolder; }
 
     // Page content extraction of the open document (see PageExtraction.h);
@@ -100,6 +120,7 @@ private:
     std::unique_ptr<pdf::PdfContext> m_context;
     std::unique_ptr<pdf::PdfDocumentHandle> m_document;
     QList<int> m_selectedPages;
+    QList<PageFailure> m_failedPages;
     QString m_lastError;
     FontFamilyIndex m_fonts;
     // The page model lists persist across pages (until beginOutput or a

@@ -658,6 +658,32 @@ void runNode(fz_context *ctx, fz_device *dev, const DisplayNode &node, fz_matrix
 
 } // namespace
 
+const std::vector<int> &DisplayList::containerEnds() const
+{
+    if (m_containerEnds.size() == m_nodes.size())
+        return m_containerEnds;
+    // A stack of the open containers; a close that does not match the open
+    // container on top (a damaged stream) leaves both without an end, and
+    // they are then never skipped.
+    m_containerEnds.assign(m_nodes.size(), -1);
+    std::vector<int> open;
+    for (size_t i = 0; i < m_nodes.size(); ++i) {
+        const NodeKind kind = m_nodes[i].kind;
+        if (kind == NodeKind::BeginGroup || opensClip(kind)) {
+            open.push_back(int(i));
+        } else if (kind == NodeKind::EndGroup || kind == NodeKind::PopClip) {
+            if (open.empty())
+                continue;
+            const int start = open.back();
+            open.pop_back();
+            const bool matches = (m_nodes[size_t(start)].kind == NodeKind::BeginGroup) == (kind == NodeKind::EndGroup);
+            if (matches)
+                m_containerEnds[size_t(start)] = int(i);
+        }
+    }
+    return m_containerEnds;
+}
+
 void DisplayList::replay(fz_device *dev, fz_matrix ctm, fz_rect scissor, ReplayFilter filter,
                          const std::vector<char> *selected) const
 {
@@ -667,9 +693,36 @@ void DisplayList::replay(fz_device *dev, fz_matrix ctm, fz_rect scissor, ReplayF
         return cull && !node.nested
                && fz_is_empty_rect(fz_intersect_rect(fz_transform_rect(node.cullBox, ctm), scissor));
     };
+    const size_t count = m_nodes.size();
+    // drawnBefore[i]: how many of the nodes before i this replay draws (a
+    // tile counts as drawing). A group or clip with none drawn inside it is
+    // skipped with its content: it would only cost the device its work (a
+    // page-sized group pixmap for each of a thousand region pictures).
+    std::vector<int> drawnBefore;
+    const std::vector<int> *ends = nullptr;
+    if (filter != ReplayFilter::TextOnly) {
+        ends = &containerEnds();
+        drawnBefore.resize(count + 1, 0);
+        for (size_t i = 0; i < count; ++i) {
+            const DisplayNode &node = m_nodes[i];
+            const bool drawn = node.kind == NodeKind::BeginTile
+                               || (isDrawing(node.kind) && passes(node, filter, selected) && !outside(node));
+            drawnBefore[i + 1] = drawnBefore[i] + (drawn ? 1 : 0);
+        }
+    }
+    const auto drawsNothing = [&](size_t start) {
+        const int end = (*ends)[start];
+        return end >= 0 && drawnBefore[size_t(end)] == drawnBefore[start + 1];
+    };
+    // A transparency group draws nothing outside its area.
+    const auto groupOutside = [&](const DisplayNode &node) {
+        return cull && !node.nested && !fz_is_infinite_rect(node.area)
+               && fz_is_empty_rect(fz_intersect_rect(fz_transform_rect(node.area, ctm), scissor));
+    };
     int tileSkip = 0; // > 0 while skipping the content of a cached tile
-    int clipSkip = 0; // > 0 while skipping a clip that lies outside the scissor
-    for (const DisplayNode &node : m_nodes) {
+    int clipSkip = 0; // > 0 while skipping a clip whose end is unknown
+    for (size_t i = 0; i < count; ++i) {
+        const DisplayNode &node = m_nodes[i];
         if (tileSkip > 0) {
             if (node.kind == NodeKind::BeginTile)
                 ++tileSkip;
@@ -688,6 +741,12 @@ void DisplayList::replay(fz_device *dev, fz_matrix ctm, fz_rect scissor, ReplayF
         }
         if (filter == ReplayFilter::TextOnly && !isTextKind(node.kind))
             continue; // the text device has no use for containers
+        const bool container = node.kind == NodeKind::BeginGroup || opensClip(node.kind);
+        if (container && !node.nested && (*ends)[i] >= 0
+            && (drawsNothing(i) || (node.kind == NodeKind::BeginGroup && groupOutside(node)))) {
+            i = size_t((*ends)[i]); // past the container's own end
+            continue;
+        }
         if (isDrawing(node.kind)) {
             if (!passes(node, filter, selected) || outside(node))
                 continue;

@@ -154,9 +154,13 @@ public:
 
 private:
     void release(DisplayNode &node);
+    // For each group or clip node the index of the node that closes it
+    // (end_group, pop_clip), -1 for every other node; worked out on first use.
+    const std::vector<int> &containerEnds() const;
 
     fz_context *m_ctx;
     std::vector<DisplayNode> m_nodes;
+    mutable std::vector<int> m_containerEnds;
 };
 
 // A recording device on the list; exposed for tests that record a device

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 using pagelist::DisplayList;
 using pagelist::DisplayNode;
@@ -153,6 +154,7 @@ void PageData::release()
     textPage = nullptr;
     page = nullptr;
     bounds = fz_empty_rect;
+    backgroundScale = 1.0f;
 }
 
 void releasePageData(PageData &data, PageModel &model, bool clearLines)
@@ -217,13 +219,38 @@ LineExtent alongLine(const fz_rect &r, fz_point dir)
     return dir.x >= 0 ? LineExtent{r.x0, r.x1} : LineExtent{-r.x1, -r.x0};
 }
 
-// A glyph painted again over the previous one (fake bold): it ends before
-// the previous one does, or starts more than 70 % of its own length back
-// inside it.
+// A glyph drawn over the previous one: it ends before the previous one
+// does, or starts more than 70 % of its own length back inside it.
 bool paintedOverPrevious(float previousEnd, LineExtent extent)
 {
     return previousEnd > extent.end
            || (previousEnd > extent.start && previousEnd - extent.start > 0.7f * (extent.end - extent.start));
+}
+
+// A character already taken into the span, for the repaint test.
+struct TakenCharacter {
+    int code;
+    LineExtent extent;
+};
+
+// Fake bold paints the same glyph again a little offset, glyph by glyph or
+// as a whole run: a character drawn over earlier ones is a repaint only when
+// one of them (the last few taken) is the same character at nearly the same
+// place. A different character at that place is real text (an accent drawn
+// over its letter, a combining mark, text run into its neighbour) and stays.
+bool repaintsTakenCharacter(const std::vector<TakenCharacter> &taken, int code, LineExtent extent)
+{
+    constexpr size_t kLookBack = 64;
+    const size_t stop = taken.size() > kLookBack ? taken.size() - kLookBack : 0;
+    for (size_t i = taken.size(); i > stop; --i) {
+        const TakenCharacter &other = taken[i - 1];
+        if (other.code != code)
+            continue;
+        const float overlap = std::min(other.extent.end, extent.end) - std::max(other.extent.start, extent.start);
+        if (overlap > 0.7f * (extent.end - extent.start))
+            return true;
+    }
+    return false;
 }
 
 // Walks the characters [first, end) of one style; false when the span is
@@ -231,12 +258,12 @@ bool paintedOverPrevious(float previousEnd, LineExtent extent)
 bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int verticalOffset, PageSpan &span,
                  SpanExtent &extent)
 {
-    bool hasPrevious = false;
-    float previousEnd = 0.0f;
+    std::vector<TakenCharacter> taken;
     for (fz_stext_char *ch = first; ch != end; ch = ch->next) {
         const fz_rect r = fz_rect_from_quad(ch->quad);
         const LineExtent along = alongLine(r, dir);
-        if (hasPrevious && paintedOverPrevious(previousEnd, along))
+        if (!taken.empty() && paintedOverPrevious(taken.back().extent.end, along)
+            && repaintsTakenCharacter(taken, ch->c, along))
             continue;
         extent.minX0 = std::min(extent.minX0, r.x0);
         extent.maxX1 = std::max(extent.maxX1, r.x1);
@@ -247,8 +274,7 @@ bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int ver
         appendCode(span, ch->c,
                    {roundHalfUp(r.x0), int(r.y0 + 0.5f + float(verticalOffset)), roundHalfUp(r.x1),
                     int(r.y1 + 0.5f + float(verticalOffset))});
-        previousEnd = along.end;
-        hasPrevious = true;
+        taken.push_back({ch->c, along});
     }
     if (span.text.isEmpty() || (extent.minY0 == kNoMin && extent.maxY1 == 0.0f))
         return false;
@@ -370,15 +396,12 @@ bool nodeRgb(fz_context *ctx, const DisplayNode &node, int rgb[3])
 {
     if (!node.colorspace)
         return false;
-    float out[3] = {0, 0, 0};
     bool ok = true;
     fz_var(ok);
     fz_try(ctx)
-        fz_convert_color(ctx, node.colorspace, node.color, fz_device_rgb(ctx), out, nullptr, node.colorParams);
+        pagelist::roundedRgb(ctx, node.colorspace, node.color, node.colorParams, rgb);
     fz_catch(ctx)
         ok = false;
-    for (int i = 0; i < 3; ++i)
-        rgb[i] = int(out[i] * 255.0f + 0.5f);
     return ok;
 }
 
@@ -466,35 +489,106 @@ PictureRegion pictureRegionOf(DisplayNode &node)
     return region;
 }
 
-void insertBySequence(QList<DisplayNode *> &nodes, DisplayNode *node)
+// Disjoint sets over region indices; a set's root is its smallest index.
+class RegionSets {
+public:
+    explicit RegionSets(qsizetype count) : m_parent(size_t(count))
+    {
+        for (size_t i = 0; i < m_parent.size(); ++i)
+            m_parent[i] = qsizetype(i);
+    }
+    qsizetype root(qsizetype i)
+    {
+        while (m_parent[size_t(i)] != i) {
+            m_parent[size_t(i)] = m_parent[size_t(m_parent[size_t(i)])];
+            i = m_parent[size_t(i)];
+        }
+        return i;
+    }
+    // False when both were in one set already.
+    bool join(qsizetype a, qsizetype b)
+    {
+        a = root(a);
+        b = root(b);
+        if (a == b)
+            return false;
+        m_parent[size_t(std::max(a, b))] = std::min(a, b);
+        return true;
+    }
+
+private:
+    std::vector<qsizetype> m_parent;
+};
+
+// One pass over the sets' boxes sorted by left edge: joins every two sets
+// whose boxes meet. True when any were joined.
+bool joinMeetingBoxes(RegionSets &sets, const std::vector<std::pair<fz_rect, qsizetype>> &boxes)
 {
-    const auto at = std::upper_bound(nodes.begin(), nodes.end(), node, [](const DisplayNode *a, const DisplayNode *b) {
-        return a->sequence < b->sequence;
-    });
-    nodes.insert(at, node);
+    bool joined = false;
+    std::vector<size_t> active; // boxes whose right edge the sweep has not passed
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const fz_rect &box = boxes[i].first;
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [&](size_t a) { return boxes[a].first.x1 < box.x0; }),
+                     active.end());
+        for (size_t a : active) {
+            if (boxesIntersect(boxes[a].first, box) && sets.join(boxes[a].second, boxes[i].second))
+                joined = true;
+        }
+        active.push_back(i);
+    }
+    return joined;
 }
 
 } // namespace
 
+// Merging is repeated until no two region boxes meet; since boxes only grow,
+// the result does not depend on the order the pairs are found in: the
+// regions whose united boxes meet become one, at the place of its earliest
+// member, with its nodes in drawing order. Sweeping the boxes sorted by left
+// edge finds the meeting pairs without comparing every region with every
+// other, so a page of a thousand shapes merges in a few passes.
 void mergeOverlappingRegions(QList<PictureRegion> &regions)
 {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (qsizetype later = regions.size() - 1; later > 0 && !merged; --later) {
-            for (qsizetype earlier = later - 1; earlier >= 0; --earlier) {
-                if (!boxesIntersect(regions[earlier].box, regions[later].box))
-                    continue;
-                PictureRegion &target = regions[earlier];
-                for (DisplayNode *node : regions[later].nodes)
-                    insertBySequence(target.nodes, node);
-                target.box = fz_union_rect(target.box, regions[later].box);
-                regions.removeAt(later);
-                merged = true;
-                break;
-            }
+    const qsizetype n = regions.size();
+    if (n < 2)
+        return;
+    RegionSets sets(n);
+    std::vector<fz_rect> united(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        united[size_t(i)] = regions[i].box;
+    for (;;) {
+        std::vector<std::pair<fz_rect, qsizetype>> boxes;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (sets.root(i) == i)
+                boxes.emplace_back(united[size_t(i)], i);
+        }
+        std::sort(boxes.begin(), boxes.end(), [](const auto &a, const auto &b) { return a.first.x0 < b.first.x0; });
+        if (!joinMeetingBoxes(sets, boxes))
+            break;
+        for (const auto &[box, i] : boxes) {
+            const qsizetype root = sets.root(i);
+            if (root != i)
+                united[size_t(root)] = fz_union_rect(united[size_t(root)], box);
         }
     }
+    QList<PictureRegion> merged;
+    std::vector<qsizetype> mergedIndex(size_t(n), -1);
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype root = sets.root(i);
+        if (root == i) {
+            mergedIndex[size_t(i)] = merged.size();
+            merged.append(std::move(regions[i]));
+            merged.last().box = united[size_t(i)];
+        } else {
+            merged[mergedIndex[size_t(root)]].nodes += regions[i].nodes;
+        }
+    }
+    for (PictureRegion &region : merged) {
+        std::stable_sort(region.nodes.begin(), region.nodes.end(),
+                         [](const DisplayNode *a, const DisplayNode *b) { return a->sequence < b->sequence; });
+    }
+    regions = std::move(merged);
 }
 
 void groupPictureRegions(DisplayList &list, fz_rect pageBounds, bool picturesOnly, bool pageHasText,
@@ -517,15 +611,9 @@ void groupPictureRegions(DisplayList &list, fz_rect pageBounds, bool picturesOnl
         const float area = (node.box.x1 - node.box.x0) * (node.box.y1 - node.box.y0);
         if (area >= pageArea * 2.0f / 3.0f)
             continue; // a page background stays in the background
+        // Every path starts a region of its own; the merge joins the paths
+        // and pictures that meet.
         node.disposition = pagelist::PathKeptOut;
-        const auto joined = std::find_if(regions.begin(), regions.end(), [&](const PictureRegion &region) {
-            return boxesIntersect(region.box, node.box);
-        });
-        if (joined != regions.end()) {
-            joined->nodes.append(&node);
-            joined->box = fz_union_rect(joined->box, node.box);
-            continue;
-        }
         PictureRegion region;
         region.kind = VectorGraphics;
         region.box = node.box;
@@ -586,9 +674,16 @@ void savePixmap(fz_context *ctx, fz_pixmap *pixmap, const char *path, const QByt
 
 namespace {
 
-// A region larger than this many pixels at 150 dpi (an A0 sheet is about
-// 17.5 million) is refused rather than allocated.
-constexpr double kMaxRegionPixels = 64.0 * 1024 * 1024;
+// The scale (at most 1) that brings a picture of this many pixels within
+// the cap; the sides shrink alike.
+float scaleWithin(double pixels, double maxPixels)
+{
+    if (!(pixels > maxPixels) || maxPixels <= 0)
+        return 1.0f;
+    // A little below the exact root: rounding the scaled box outwards must
+    // not bring it back over the cap.
+    return float(std::sqrt(maxPixels / pixels)) * 0.999f;
+}
 
 fz_rect renderBoxOf(const PictureRegion &region, fz_rect pageBounds)
 {
@@ -601,7 +696,11 @@ fz_rect renderBoxOf(const PictureRegion &region, fz_rect pageBounds)
 bool renderAndSave(fz_context *ctx, PageData &data, fz_rect box, const std::vector<char> *selected, const char *path,
                    const QByteArray *extension, int *width, int *height)
 {
-    const float zoom = 150.0f / 72.0f;
+    // 150 dpi, or less for a region that would exceed the pixel cap (an A0
+    // sheet is about 17.5 million pixels at 150 dpi).
+    float zoom = 150.0f / 72.0f;
+    const double fullPixels = double(box.x1 - box.x0) * zoom * double(box.y1 - box.y0) * zoom;
+    zoom *= scaleWithin(fullPixels, data.maxPicturePixels);
     const fz_matrix ctm = fz_concat(fz_translate(-box.x0, -box.y0), fz_scale(zoom, zoom));
     const fz_irect area = fz_round_rect(fz_transform_rect(box, ctm));
     fz_device *dev = nullptr;
@@ -610,9 +709,8 @@ bool renderAndSave(fz_context *ctx, PageData &data, fz_rect box, const std::vect
     fz_var(ok);
     fz_try(ctx)
     {
-        const double pixels = double(area.x1 - area.x0) * double(area.y1 - area.y0);
-        if (area.x1 <= area.x0 || area.y1 <= area.y0 || pixels > kMaxRegionPixels)
-            fz_throw(ctx, FZ_ERROR_GENERIC, "picture region too large to render: %s", path);
+        if (area.x1 <= area.x0 || area.y1 <= area.y0)
+            fz_throw(ctx, FZ_ERROR_GENERIC, "picture region has no area: %s", path);
         data.regionPixmap = fz_new_pixmap_with_bbox(ctx, fz_device_rgb(ctx), area, nullptr, 0);
         fz_clear_pixmap_with_value(ctx, data.regionPixmap, 255);
         dev = fz_new_draw_device(ctx, fz_identity, data.regionPixmap);
@@ -818,11 +916,27 @@ bool extractPageData(fz_context *ctx, fz_document *doc, const ExtractRequest &re
     const fz_irect pixelBox = fz_round_rect(pageRect);
     model.pagePixelBox = {pixelBox.x0, pixelBox.y0, pixelBox.x1, pixelBox.y1};
     const fz_rect scissor = fz_rect_from_irect(pixelBox);
+    // The background picture at the page resolution, or smaller when that
+    // would exceed the pixel cap (a 200-inch page would need 10 GB).
+    data.maxPicturePixels = request.maxPicturePixels;
+    data.backgroundScale = scaleWithin(double(pixelBox.x1 - pixelBox.x0) * double(pixelBox.y1 - pixelBox.y0),
+                                       request.maxPicturePixels);
+    fz_matrix backgroundTransform = fz_scale(z * data.backgroundScale, z * data.backgroundScale);
+    fz_irect backgroundBox = fz_round_rect(fz_transform_rect(data.bounds, backgroundTransform));
+    // Rounding the box outwards may add a row and a column: shrink until within the cap.
+    while (data.backgroundScale < 1.0f
+           && double(backgroundBox.x1 - backgroundBox.x0) * double(backgroundBox.y1 - backgroundBox.y0)
+                  > request.maxPicturePixels) {
+        data.backgroundScale *= 0.99f;
+        backgroundTransform = fz_scale(z * data.backgroundScale, z * data.backgroundScale);
+        backgroundBox = fz_round_rect(fz_transform_rect(data.bounds, backgroundTransform));
+    }
+    const fz_rect backgroundScissor = fz_rect_from_irect(backgroundBox);
 
     if (!request.picturesOnly && !newTextPage(ctx, pageRect, data))
         return false;
     const bool wholePage = request.picturesOnly && request.renderWholePage;
-    if ((request.renderBackground || wholePage) && !newWhitePixmap(ctx, pixelBox, data))
+    if ((request.renderBackground || wholePage) && !newWhitePixmap(ctx, backgroundBox, data))
         return false;
 
     data.list = std::make_unique<DisplayList>(ctx);
@@ -830,7 +944,7 @@ bool extractPageData(fz_context *ctx, fz_document *doc, const ExtractRequest &re
         return false;
 
     if (wholePage)
-        return renderWholePage(ctx, data, transform, scissor);
+        return renderWholePage(ctx, data, backgroundTransform, backgroundScissor);
 
     bool tablesRan = false;
     bool pageHasText = false;
@@ -872,7 +986,7 @@ bool extractPageData(fz_context *ctx, fz_document *doc, const ExtractRequest &re
         raiseMessage(ctx, "extractPageData stoped.");
         return false;
     }
-    if (data.pagePixmap && !replaySplit(ctx, data, transform, scissor, ReplayFilter::NonText))
+    if (data.pagePixmap && !replaySplit(ctx, data, backgroundTransform, backgroundScissor, ReplayFilter::NonText))
         return false;
     if (conv::stopIsRequested()) {
         raiseMessage(ctx, "extractPageData stoped.");

@@ -76,6 +76,11 @@ struct ExtractRequest {
     bool renderBackground = true;
     // Folder of the region pictures when not picturesOnly.
     QString temporaryFolder;
+    // The most pixels one picture of the page may have: the background and
+    // every region picture larger than this are drawn at a smaller scale, so
+    // a page's memory stays bounded whatever its size.
+    double maxPicturePixels = kMaxPicturePixels;
+    static constexpr double kMaxPicturePixels = 64.0 * 1024 * 1024;
 };
 
 // The library objects of the page being converted. Released by release() or
@@ -96,8 +101,12 @@ public:
     fz_rect bounds = fz_empty_rect;
     std::unique_ptr<pagelist::DisplayList> list;
     fz_stext_page *textPage = nullptr;
-    fz_pixmap *pagePixmap = nullptr;   // background, RGB at the page resolution
+    // Background, RGB at the page resolution times backgroundScale (1 unless
+    // the page at its resolution would exceed the picture pixel cap).
+    fz_pixmap *pagePixmap = nullptr;
+    float backgroundScale = 1.0f;
     fz_pixmap *regionPixmap = nullptr; // the region being saved
+    double maxPicturePixels = ExtractRequest::kMaxPicturePixels;
 
 private:
     fz_context *m_ctx;

@@ -10,6 +10,7 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
 #include <tiffio.h>
 
 namespace {
@@ -33,6 +34,16 @@ void pixelRgba(const unsigned char *row, int n, int alpha, int x, unsigned char 
 [[noreturn]] void raiseOpenError(fz_context *ctx, const char *path)
 {
     fz_throw(ctx, FZ_ERROR_GENERIC, "File Open Error : %s", path);
+}
+
+// A picture that could not be written completely is removed, so no partial
+// file is taken for a picture. Only a plain file is removed: a device or
+// link named as the output is never deleted.
+void removePartialFile(const char *path)
+{
+    struct stat info;
+    if (lstat(path, &info) == 0 && S_ISREG(info.st_mode))
+        std::remove(path);
 }
 
 // ---------------------------------------------------------------------------
@@ -167,8 +178,14 @@ GifStep writeGif(fz_pixmap *pixmap, const char *path, int *gifError)
     }
     if (step == GifWriteFailed)
         *gifError = gif->Error;
-    if (EGifCloseFile(gif, gifError) == GIF_ERROR && step == GifOk)
-        step = GifWriteFailed;
+    {
+        // Closing reports an error of its own; the first one is the cause.
+        int closeError = 0;
+        if (EGifCloseFile(gif, &closeError) == GIF_ERROR && step == GifOk) {
+            step = GifWriteFailed;
+            *gifError = closeError;
+        }
+    }
 done:
     GifFreeMapObject(map);
     std::free(palette);
@@ -188,8 +205,10 @@ void SavePixmapAsJpeg(fz_context *ctx, fz_pixmap *pixmap, const char *path)
     fz_free(ctx, row);
     if (result == 1)
         raiseOpenError(ctx, path);
-    if (result != 0)
+    if (result != 0) {
+        removePartialFile(path);
         fz_throw(ctx, FZ_ERROR_GENERIC, "cannot write JPEG file: %s", path);
+    }
 }
 
 void SavePixmapAsBmp(fz_context *ctx, fz_pixmap *pixmap, const char *path)
@@ -230,8 +249,10 @@ void SavePixmapAsBmp(fz_context *ctx, fz_pixmap *pixmap, const char *path)
     std::free(row);
     if (std::fclose(file) != 0)
         ok = false;
-    if (!ok)
+    if (!ok) {
+        removePartialFile(path);
         fz_throw(ctx, FZ_ERROR_GENERIC, "cannot write BMP file: %s", path);
+    }
 }
 
 void SavePixmapAsTiff(fz_context *ctx, fz_pixmap *pixmap, const char *path)
@@ -260,9 +281,12 @@ void SavePixmapAsTiff(fz_context *ctx, fz_pixmap *pixmap, const char *path)
         ok = TIFFWriteScanline(tiff, row, uint32_t(y), 0) == 1;
     }
     std::free(row);
+    ok = TIFFFlush(tiff) == 1 && ok;
     TIFFClose(tiff);
-    if (!ok)
+    if (!ok) {
+        removePartialFile(path);
         fz_throw(ctx, FZ_ERROR_GENERIC, "cannot write TIFF file: %s", path);
+    }
 }
 
 void SavePixmapAsGif(fz_context *ctx, fz_pixmap *pixmap, const char *path)
@@ -278,6 +302,7 @@ void SavePixmapAsGif(fz_context *ctx, fz_pixmap *pixmap, const char *path)
     case GifQuantizeFailed:
         fz_throw(ctx, FZ_ERROR_GENERIC, "Failed quantize.");
     case GifWriteFailed:
+        removePartialFile(path);
         fz_throw(ctx, FZ_ERROR_GENERIC, "cannot write GIF file %s: %s", path, GifErrorString(gifError));
     }
 }

@@ -1,6 +1,16 @@
 #include "SplitDevice.h"
 
+#include <algorithm>
+
 namespace pagelist {
+
+void roundedRgb(fz_context *ctx, fz_colorspace *cs, const float *color, fz_color_params params, int rgb[3])
+{
+    float out[3] = {0, 0, 0};
+    fz_convert_color(ctx, cs, color, fz_device_rgb(ctx), out, nullptr, params);
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = int(std::clamp(out[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 namespace {
 
@@ -13,18 +23,45 @@ struct SplitDevice {
 fz_device *textOf(fz_device *dev) { return reinterpret_cast<SplitDevice *>(dev)->text; }
 fz_device *drawOf(fz_device *dev) { return reinterpret_cast<SplitDevice *>(dev)->draw; }
 
+// The text device packs a character's colour by cutting each channel to an
+// integer, so 0.3 grey would read 76 (#4c) while every other colour of the
+// page model rounds to 77 (#4d). It is handed the middle of the rounded value
+// in device RGB instead, which its cut turns into exactly that value.
+struct TextColour {
+    fz_colorspace *cs;
+    float rgb[3];
+    const float *color;
+};
+
+TextColour textColour(fz_context *ctx, fz_colorspace *cs, const float *color, fz_color_params params)
+{
+    if (!cs || !color)
+        return {cs, {0, 0, 0}, color};
+    int rounded[3];
+    roundedRgb(ctx, cs, color, params, rounded);
+    TextColour out{fz_device_rgb(ctx), {0, 0, 0}, nullptr};
+    for (int i = 0; i < 3; ++i)
+        out.rgb[i] = (float(rounded[i]) + 0.5f) / 255.0f;
+    return out;
+}
+
 void splitFillText(fz_context *ctx, fz_device *dev, const fz_text *text, fz_matrix ctm, fz_colorspace *cs,
                    const float *color, float alpha, fz_color_params params)
 {
-    if (fz_device *target = textOf(dev))
-        fz_fill_text(ctx, target, text, ctm, cs, color, alpha, params);
+    if (fz_device *target = textOf(dev)) {
+        const TextColour colour = textColour(ctx, cs, color, params);
+        fz_fill_text(ctx, target, text, ctm, colour.cs, colour.color ? colour.color : colour.rgb, alpha, params);
+    }
 }
 
 void splitStrokeText(fz_context *ctx, fz_device *dev, const fz_text *text, const fz_stroke_state *stroke,
                      fz_matrix ctm, fz_colorspace *cs, const float *color, float alpha, fz_color_params params)
 {
-    if (fz_device *target = textOf(dev))
-        fz_stroke_text(ctx, target, text, stroke, ctm, cs, color, alpha, params);
+    if (fz_device *target = textOf(dev)) {
+        const TextColour colour = textColour(ctx, cs, color, params);
+        fz_stroke_text(ctx, target, text, stroke, ctm, colour.cs, colour.color ? colour.color : colour.rgb, alpha,
+                       params);
+    }
 }
 
 void splitIgnoreText(fz_context *ctx, fz_device *dev, const fz_text *text, fz_matrix ctm)

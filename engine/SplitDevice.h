@@ -15,4 +15,9 @@ namespace pagelist {
 // then dropped). Closing the split device closes both.
 fz_device *newSplitDevice(fz_context *ctx, fz_device *textDevice, fz_device *drawDevice);
 
+// A colour as 0..255 RGB, each channel rounded to the nearest value: the one
+// rounding of every colour the page model carries (span colours, underline
+// colours). May raise when the colour cannot be converted.
+void roundedRgb(fz_context *ctx, fz_colorspace *cs, const float *color, fz_color_params params, int rgb[3]);
+
 } // namespace pagelist

@@ -10,10 +10,13 @@
 //                      second lies inside the first and has the same text,
 //                      so it is marked merged (state 1) and the first gets
 //                      bold bit 0. Spans of one row that overlap by more
-//                      than 11 px merge when they share the style (the later
-//                      characters replace the overlapped ones); a smaller
-//                      overlap only trims the earlier box. Merged spans are
-//                      then removed.
+//                      than 11 px are one text only when the later repeats
+//                      the characters it covers ("Report" then "ort" over
+//                      its end): the same style merges, another style keeps
+//                      what the repeat adds. Other text ("Repo" then "Total"
+//                      drawn into its end) keeps every character and only
+//                      the earlier box is trimmed, as for a small overlap.
+//                      Merged spans are then removed.
 //   separateOverlappingLines (page without cells) two column lines whose
 //                      boxes overlap by 6 px meet at the middle; an overlap
 //                      of 10 px or more means the lines interleave, and both
@@ -23,8 +26,10 @@
 //                      into two lines; fitLinesToCells cuts a line that
 //                      enters the cell by 4 px back to x 1000 and splits a
 //                      line "Name  Value" crossing x 1000 between its spans;
-//                      fitSpansToCells does the same inside a span, dropping
-//                      the character that lies on the border.
+//                      fitSpansToCells does the same inside a span, cutting
+//                      where the next cell's text starts (drawn back over the
+//                      run, a blank on the border, a gap past it) and keeping
+//                      a word that only runs past the border whole.
 
 #include "LineCleanup.h"
 
@@ -32,6 +37,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -62,21 +69,31 @@ void translateBox(PixelBox &box, int dx, int dy)
     box.y1 += dy;
 }
 
-// Removes the spans the predicate picks, from the last line to the first;
-// recomputes the boxes of lines that keep spans and removes the others.
+// Removes the spans the predicate picks; recomputes the boxes of lines that
+// keep spans and removes the others, in one pass that keeps the order.
 template<typename Predicate>
 void removeSpansIf(QList<PageLine> &lines, Predicate pick)
 {
-    for (int i = int(lines.size()) - 1; i >= 0; --i) {
-        if (conv::stopIsRequested())
-            return;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (conv::stopIsRequested()) {
+            // Leave the list whole: the lines not yet visited stay as they are.
+            for (qsizetype rest = i; rest < lines.size(); ++rest, ++kept) {
+                if (kept != rest)
+                    lines[kept] = std::move(lines[rest]);
+            }
+            break;
+        }
         PageLine &line = lines[i];
         line.spans.removeIf(pick);
         if (line.spans.isEmpty())
-            lines.removeAt(i);
-        else
-            recomputeLineBox(line);
+            continue;
+        recomputeLineBox(line);
+        if (kept != i)
+            lines[kept] = std::move(line);
+        ++kept;
     }
+    lines.resize(kept);
 }
 
 // How a box meets a cell: the intersection, its size, the parts outside and
@@ -175,18 +192,52 @@ void splitLineAtBorder(QList<PageLine> &lines, int i, const TableCell &cell, con
     lines.insert(i + 1, std::move(second));
 }
 
-// Index of the character of a span that lies on the cell border being
-// crossed, or -1. The border is the cell's right edge when the span crosses
-// it, else its left edge.
-int borderCharacter(const PageSpan &span, const TableCell &cell, const CellOverlap &o)
+// Where a span crossing a cell border is cut. Every character stays, each
+// with the text it was drawn with, so the cut goes, in this order of trust:
+//   1. before a character drawn back over the one before it after the span
+//      reached past the border: the next cell's text, drawn after this
+//      cell's text ran into it ("…/package" then "update-alternatives");
+//   2. at a blank on the border, which goes (two cells' words in one run);
+//   3. before the first character past the border after a visible gap;
+// and nowhere else: a word running past its cell's border stays whole in
+// the cell where it starts.
+struct SpanCut {
+    int index = -1;         // first character of the second piece
+    bool dropsBlank = false; // the character at index is a blank that goes
+};
+
+constexpr int kGapAfterBorder = 3; // px at 300 dpi, a quarter point
+
+SpanCut spanCutAt(const PageSpan &span, int edge)
 {
-    const int edge = span.box.x1 > cell.right ? o.inter.x1 : cell.left;
     const int n = std::min(int(span.text.size()), int(span.charBoxes.size()));
-    for (int c = 0; c < n; ++c) {
-        if (span.charBoxes[c].x1 >= edge)
-            return c;
+    const QList<PixelBox> &boxes = span.charBoxes;
+    bool reached = false;
+    for (int c = 1; c < n; ++c) {
+        reached = reached || boxes[c - 1].x1 > edge;
+        const int previousWidth = boxes[c - 1].x1 - boxes[c - 1].x0;
+        if (reached && boxes[c].x0 < boxes[c - 1].x1 - std::max(1, previousWidth / 4))
+            return {c, false};
     }
-    return -1;
+    SpanCut blank;
+    int blankDistance = INT_MAX;
+    for (int c = 0; c < n; ++c) {
+        if (!span.text.at(c).isSpace())
+            continue;
+        const int width = std::max(1, boxes[c].x1 - boxes[c].x0);
+        const int distance = boxes[c].x0 > edge ? boxes[c].x0 - edge : boxes[c].x1 < edge ? edge - boxes[c].x1 : 0;
+        if (distance <= width && distance < blankDistance) {
+            blank = {c, true};
+            blankDistance = distance;
+        }
+    }
+    if (blank.index >= 0)
+        return blank;
+    for (int c = 1; c < n; ++c) {
+        if (boxes[c].x0 >= edge && boxes[c].x0 - boxes[c - 1].x1 >= kGapAfterBorder)
+            return {c, false};
+    }
+    return {};
 }
 
 // The characters [from, to) of a span as a span of the same style; an edge
@@ -204,20 +255,23 @@ PageSpan spanPiece(const PageSpan &span, int from, int to)
     return piece;
 }
 
-// Cuts span s of line i at character c (dropped): the part before stays in
-// the line with the spans before it, the part after starts a new line with
-// the spans after it, appended to the list. Returns false when line i was
-// removed because nothing of it remained.
-bool splitSpanAt(QList<PageLine> &lines, int i, int s, int c)
+// Cuts span s of line i before character c (dropped when it is the blank
+// the cut is made at): the part before stays in the line with the spans
+// before it, the part after starts a new line with the spans after it,
+// appended to the list. Returns false when line i was removed because
+// nothing of it remained.
+bool splitSpanAt(QList<PageLine> &lines, int i, int s, const SpanCut &cut)
 {
     PageLine &line = lines[i];
     const PageSpan &span = line.spans[s];
     const int n = std::min(int(span.text.size()), int(span.charBoxes.size()));
+    const int c = cut.index;
+    const int restStart = cut.dropsBlank ? c + 1 : c;
 
     PageLine rest;
     rest.flag = line.flag;
-    if (c + 1 < n)
-        rest.spans.append(spanPiece(span, c + 1, n));
+    if (restStart < n)
+        rest.spans.append(spanPiece(span, restStart, n));
     rest.spans.append(line.spans.mid(s + 1));
 
     QList<PageSpan> kept = line.spans.mid(0, s);
@@ -291,23 +345,67 @@ void dropEmptySpans(QList<PageLine> &lines)
     removeSpansIf(lines, [](const PageSpan &span) { return span.text.trimmed().isEmpty(); });
 }
 
+namespace {
+
+// How many characters of `into` lie left of x (the first character of a
+// span drawn over it): a character starting at x or ending by x is left.
+int charactersLeftOf(const PageSpan &into, int x)
+{
+    const int n = std::min(int(into.text.size()), int(into.charBoxes.size()));
+    for (int c = n - 1; c >= 0; --c) {
+        if (into.charBoxes[c].x0 == x)
+            return c;
+        if (into.charBoxes[c].x1 <= x)
+            return c + 1;
+    }
+    return 0; // no character of `into` lies left of x
+}
+
+// Whether `right`, drawn over the end of `left`, repeats the characters of
+// `left` it covers (the same text printed again) rather than being other
+// text that runs into it.
+bool repeatsCoveredText(const PageSpan &left, const PageSpan &right)
+{
+    if (right.charBoxes.isEmpty() || right.text.isEmpty())
+        return false;
+    const QString covered = left.text.mid(charactersLeftOf(left, right.charBoxes.first().x0));
+    return right.text.startsWith(covered) || covered.startsWith(right.text);
+}
+
+// Two spans of one row overlapping by more than 11 px, `left` starting
+// first. A repeat of the covered characters is one text: the same style
+// merges, another style keeps only what the repeat adds. Other text is
+// kept whole and the left box ends where the right one starts.
+void resolveRowOverlap(PageSpan &left, PageSpan &right)
+{
+    if (!repeatsCoveredText(left, right)) {
+        left.box.x1 = right.box.x0;
+        return;
+    }
+    if (left.sameStyle(right)) {
+        mergeSpanInto(left, right);
+        left.box.x1 = std::max(left.box.x1, right.box.x1);
+        right.state = SpanMerged;
+        return;
+    }
+    const int repeated = int(left.text.size()) - charactersLeftOf(left, right.charBoxes.first().x0);
+    const int n = std::min(int(right.text.size()), int(right.charBoxes.size()));
+    if (repeated >= n) {
+        right.state = SpanMerged;
+        return;
+    }
+    right.text = right.text.mid(repeated);
+    right.charBoxes = right.charBoxes.mid(repeated);
+    right.box.x0 = right.charBoxes.first().x0;
+}
+
+} // namespace
+
 void mergeSpanInto(PageSpan &into, const PageSpan &from)
 {
     if (from.charBoxes.isEmpty() || from.text.isEmpty())
         return;
-    const int s = from.charBoxes.first().x0;
-    const int n = std::min(int(into.text.size()), int(into.charBoxes.size()));
-    int keep = 0; // no character of `into` lies left of `from`: take `from` whole
-    for (int c = n - 1; c >= 0; --c) {
-        if (into.charBoxes[c].x0 == s) {
-            keep = c;
-            break;
-        }
-        if (into.charBoxes[c].x1 <= s) {
-            keep = c + 1;
-            break;
-        }
-    }
+    const int keep = charactersLeftOf(into, from.charBoxes.first().x0);
     into.text = into.text.left(keep) + from.text;
     into.charBoxes = into.charBoxes.mid(0, keep) + from.charBoxes;
 }
@@ -339,26 +437,13 @@ void resolveOverprint(PageSpan &a, PageSpan &b)
         return;
 
     if (std::abs(a.box.y0 - b.box.y0) < 10 || std::abs(a.box.y1 - b.box.y1) < 10) {
-        // One row: trim a small overlap, merge or drop a large one.
-        if (a.box.x0 < b.box.x0) {
-            if (a.box.x1 - b.box.x0 <= 11) {
-                a.box.x1 = b.box.x0;
-            } else {
-                if (a.sameStyle(b)) {
-                    mergeSpanInto(a, b);
-                    a.box.x1 = b.box.x1;
-                }
-                b.state = SpanMerged;
-            }
-        } else if (b.box.x1 - a.box.x0 > 11) {
-            if (a.sameStyle(b)) {
-                mergeSpanInto(b, a);
-                b.box.x1 = a.box.x1;
-            }
-            a.state = SpanMerged;
-        } else {
-            b.box.x1 = a.box.x0;
-        }
+        // One row: trim a small overlap, resolve a large one.
+        PageSpan &left = a.box.x0 < b.box.x0 ? a : b;
+        PageSpan &right = &left == &a ? b : a;
+        if (left.box.x1 - right.box.x0 <= 11)
+            left.box.x1 = right.box.x0;
+        else
+            resolveRowOverlap(left, right);
         return;
     }
 
@@ -404,18 +489,127 @@ bool reachesApart(const PixelBox &a, const PixelBox &b)
 
 } // namespace
 
+namespace {
+
+bool hasReach(const PixelBox &reach) { return reach.x0 <= reach.x1 && reach.y0 <= reach.y1; }
+
+// The lines of a page filed by the cells of a uniform grid their reaches
+// cover, so that the lines near a box are found without looking at every
+// line. A line is filed again when its reach grows; entries left in cells
+// its reach no longer covers only cost a reachesApart test.
+class ReachGrid {
+public:
+    explicit ReachGrid(const std::vector<PixelBox> &reaches)
+    {
+        PixelBox extent{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        std::vector<int> widths, heights;
+        for (const PixelBox &r : reaches) {
+            if (!hasReach(r))
+                continue;
+            extent = {std::min(extent.x0, r.x0), std::min(extent.y0, r.y0), std::max(extent.x1, r.x1),
+                      std::max(extent.y1, r.y1)};
+            widths.push_back(r.x1 - r.x0);
+            heights.push_back(r.y1 - r.y0);
+        }
+        if (widths.empty())
+            return;
+        // About one cell per line, and cells no smaller than a typical line,
+        // so that a line is filed in a few cells.
+        const auto median = [](std::vector<int> &values) {
+            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            return std::max(1, values[values.size() / 2]);
+        };
+        const double side = std::max(1.0, std::sqrt(double(widths.size())));
+        m_origin = {extent.x0, extent.y0};
+        const double w = double(extent.x1) - extent.x0 + 1;
+        const double h = double(extent.y1) - extent.y0 + 1;
+        m_cellWidth = std::max({1.0, w / side, double(median(widths))});
+        m_cellHeight = std::max({1.0, h / side, double(median(heights))});
+        m_columns = int(std::ceil(w / m_cellWidth));
+        m_rows = int(std::ceil(h / m_cellHeight));
+        m_cells.resize(size_t(m_columns) * size_t(m_rows));
+        for (size_t i = 0; i < reaches.size(); ++i)
+            file(int(i), reaches[i], PixelBox{0, 0, -1, -1});
+    }
+
+    // Files line i in the cells of `reach` it is not yet filed in by `before`.
+    void file(int i, const PixelBox &reach, const PixelBox &before)
+    {
+        forEachCell(reach, [&](int column, int row, std::vector<int> &cell) {
+            if (!hasReach(before) || !cellCovered(before, column, row))
+                cell.push_back(i);
+        });
+    }
+
+    // Calls visit(k) for every line filed in a cell the box covers (a line
+    // may come more than once).
+    template<typename Visit>
+    void near(const PixelBox &box, Visit visit)
+    {
+        forEachCell(box, [&](int, int, std::vector<int> &cell) {
+            for (int k : cell)
+                visit(k);
+        });
+    }
+
+private:
+    int column(int x) const { return std::clamp(int((double(x) - m_origin.first) / m_cellWidth), 0, m_columns - 1); }
+    int row(int y) const { return std::clamp(int((double(y) - m_origin.second) / m_cellHeight), 0, m_rows - 1); }
+    bool cellCovered(const PixelBox &box, int c, int r) const
+    {
+        return column(box.x0) <= c && c <= column(box.x1) && row(box.y0) <= r && r <= row(box.y1);
+    }
+    template<typename Visit>
+    void forEachCell(const PixelBox &box, Visit visit)
+    {
+        if (m_cells.empty() || !hasReach(box))
+            return;
+        for (int r = row(box.y0); r <= row(box.y1); ++r) {
+            for (int c = column(box.x0); c <= column(box.x1); ++c)
+                visit(c, r, m_cells[size_t(r) * size_t(m_columns) + size_t(c)]);
+        }
+    }
+
+    std::pair<int, int> m_origin{0, 0};
+    double m_cellWidth = 1;
+    double m_cellHeight = 1;
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<std::vector<int>> m_cells;
+};
+
+} // namespace
+
 void removeOverprints(QList<PageLine> &lines)
 {
+    // Every line is compared with every later one in list order, as the
+    // rule is defined; the grid offers each line only the later lines whose
+    // reaches may meet its own, which on a text page are a handful. The
+    // reaches change as spans merge and are trimmed: a line whose reach grew
+    // is offered the lines near its new reach as well.
     const int n = int(lines.size());
-    // Every line is compared with every later one; the reaches skip the
-    // pairs far apart, which on a text page are nearly all of them.
     std::vector<PixelBox> reach(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         reach[std::size_t(i)] = spanReach(lines[i]);
+    ReachGrid grid(reach);
+    std::vector<int> offeredTo(static_cast<std::size_t>(n), -1);
+    std::vector<int> pending; // min-heap of the later lines to compare with
     for (int j = 0; j < n; ++j) {
-        for (int k = j + 1; k < n; ++k) {
-            if (conv::stopIsRequested())
-                return;
+        if (conv::stopIsRequested())
+            return;
+        pending.clear();
+        const auto offer = [&](int k, int after) {
+            if (k > after && offeredTo[std::size_t(k)] != j) {
+                offeredTo[std::size_t(k)] = j;
+                pending.push_back(k);
+                std::push_heap(pending.begin(), pending.end(), std::greater<int>());
+            }
+        };
+        grid.near(reach[std::size_t(j)], [&](int k) { offer(k, j); });
+        while (!pending.empty()) {
+            std::pop_heap(pending.begin(), pending.end(), std::greater<int>());
+            const int k = pending.back();
+            pending.pop_back();
             if (lines[k].flag == 1 || reachesApart(reach[std::size_t(j)], reach[std::size_t(k)]))
                 continue;
             for (PageSpan &p : lines[j].spans) {
@@ -430,8 +624,15 @@ void removeOverprints(QList<PageLine> &lines)
                 }
             }
             // Merging and trimming move span edges.
+            const PixelBox before = reach[std::size_t(j)];
             reach[std::size_t(j)] = spanReach(lines[j]);
+            const PixelBox beforeK = reach[std::size_t(k)];
             reach[std::size_t(k)] = spanReach(lines[k]);
+            grid.file(k, reach[std::size_t(k)], beforeK);
+            grid.file(j, reach[std::size_t(j)], before);
+            const PixelBox &now = reach[std::size_t(j)];
+            if (now.x0 < before.x0 || now.y0 < before.y0 || now.x1 > before.x1 || now.y1 > before.y1)
+                grid.near(now, [&](int later) { offer(later, k); });
         }
     }
     removeSpansIf(lines, [](const PageSpan &span) { return span.state == SpanMerged; });
@@ -632,12 +833,12 @@ void fitSpansToCells(QList<PageLine> &lines, const QList<TableCell> &cells)
                     continue;
                 if (o.iw < 6 || o.ow < 6)
                     continue;
-                const int c = borderCharacter(span, cell, o);
-                if (c < 0)
+                const SpanCut cut = spanCutAt(span, span.box.x1 > cell.right ? o.inter.x1 : cell.left);
+                if (cut.index < 0)
                     continue;
                 // The spans after this one moved to a new line at the end of
                 // the list, which this loop reaches later.
-                if (!splitSpanAt(lines, i, s, c))
+                if (!splitSpanAt(lines, i, s, cut))
                     --i;
                 break;
             }

@@ -60,8 +60,8 @@ void splitInterleavedLines(QList<PageLine> &lines, int a, int b);
 // Snaps lines that poke a little into or out of a table cell to its edge and
 // splits lines that cross a cell border between two spans.
 void fitLinesToCells(QList<PageLine> &lines, const QList<TableCell> &cells);
-// The same for spans; a span crossing a border is cut at the character on
-// the border, and its line is split there.
+// The same for spans; a span crossing a border is cut where the next cell's
+// text starts (no character is lost), and its line is split there.
 void fitSpansToCells(QList<PageLine> &lines, const QList<TableCell> &cells);
 
 } // namespace pagelayout

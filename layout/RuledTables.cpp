@@ -281,12 +281,18 @@ bool addThinRule(const VectorCommand &command, int node, std::vector<JunctionPoi
     return true;
 }
 
-void addThinRuleCrossings(const std::vector<VectorCommand> &commands, const std::vector<int> &thinRules,
-                          std::vector<JunctionPoint> &junctions)
+bool addThinRuleCrossings(const std::vector<VectorCommand> &commands, const std::vector<int> &thinRules,
+                          std::vector<JunctionPoint> &junctions, StopCheck stopRequested)
 {
-    std::vector<JunctionPoint> crossings;
+    // Each crossing joins the list as soon as it is found: the list evolves
+    // exactly as if all were gathered first, and a sheet of graph paper stops
+    // at the limit instead of crossing every rule with every other.
     for (size_t i = 0; i < thinRules.size(); ++i) {
+        if (stopped(stopRequested))
+            return false;
         for (size_t j = i + 1; j < thinRules.size(); ++j) {
+            if (junctions.size() > size_t(kMaxThinJunctions))
+                return true;
             const Box &bi = commands[thinRules[i]].box;
             const Box &bj = commands[thinRules[j]].box;
             const bool iHorizontal = bi.height() < bi.width();
@@ -298,14 +304,11 @@ void addThinRuleCrossings(const std::vector<VectorCommand> &commands, const std:
             const int vNode = iHorizontal ? thinRules[j] : thinRules[i];
             const float hy = (hb.y0 + hb.y1) / 2;
             const float vx = (vb.x0 + vb.x1) / 2;
-            if (crosses(hb.x0, hb.x1, hy, vx, vb.y0, vb.y1))
-                crossings.push_back(JunctionPoint{vx, hy, vNode});
+            if (crosses(hb.x0, hb.x1, hy, vx, vb.y0, vb.y1) && !hasJunctionNear(junctions, vx, hy))
+                mergeJunction(junctions, JunctionPoint{vx, hy, vNode}, true);
         }
     }
-    for (const JunctionPoint &c : crossings) {
-        if (!hasJunctionNear(junctions, c.x, c.y))
-            mergeJunction(junctions, c, true);
-    }
+    return true;
 }
 
 bool splitStrokedRule(const VectorCommand &command, int node, std::vector<RuleSegment> &horizontal,
@@ -367,9 +370,15 @@ bool splitStrokedRule(const VectorCommand &command, int node, std::vector<RuleSe
 
 bool classifyCommands(std::vector<VectorCommand> &commands, RuleLists &lists, StopCheck stopRequested)
 {
+    // Past the junction limit the page has no ruled tables: the rules are
+    // still classified, but their end points are no longer merged (each
+    // merge looks through the whole list).
+    std::vector<JunctionPoint> spareJunctions;
     for (size_t i = 0; i < commands.size(); ++i) {
         if (stopped(stopRequested))
             return false;
+        const bool junctionsFull = lists.thinJunctions.size() > size_t(kMaxThinJunctions);
+        spareJunctions.clear();
         VectorCommand &command = commands[i];
         const int node = static_cast<int>(i);
         if (command.kind == CommandKind::FillText || command.kind == CommandKind::StrokeText) {
@@ -385,7 +394,7 @@ bool classifyCommands(std::vector<VectorCommand> &commands, RuleLists &lists, St
             } else if (command.box.width() > 5 && command.box.height() > 5) {
                 command.areaMark = 1;
                 lists.filledAreas.push_back(node);
-            } else if (addThinRule(command, node, lists.thinJunctions)) {
+            } else if (addThinRule(command, node, junctionsFull ? spareJunctions : lists.thinJunctions)) {
                 command.disposition = DispositionTableRule;
                 lists.thinRules.push_back(node);
             } else {
@@ -398,8 +407,7 @@ bool classifyCommands(std::vector<VectorCommand> &commands, RuleLists &lists, St
             lists.otherStrokes.push_back(node);
         }
     }
-    addThinRuleCrossings(commands, lists.thinRules, lists.thinJunctions);
-    return true;
+    return addThinRuleCrossings(commands, lists.thinRules, lists.thinJunctions, stopRequested);
 }
 
 void discardSegmentsInsideDrawings(std::vector<VectorCommand> &commands, RuleLists &lists)
@@ -430,7 +438,10 @@ void discardSegmentsInsideDrawings(std::vector<VectorCommand> &commands, RuleLis
 std::vector<JunctionPoint> strokedJunctions(std::vector<RuleSegment> &horizontal, std::vector<RuleSegment> &vertical)
 {
     std::vector<JunctionPoint> points;
+    const auto full = [&] { return points.size() > size_t(kMaxStrokedJunctions); };
     for (RuleSegment &h : horizontal) {
+        if (full())
+            return points;
         for (RuleSegment &v : vertical) {
             const float x = v.start.x;
             const float y = h.start.y;
@@ -443,6 +454,8 @@ std::vector<JunctionPoint> strokedJunctions(std::vector<RuleSegment> &horizontal
     }
     auto addFreeEnds = [&](std::vector<RuleSegment> &segments) {
         for (RuleSegment &s : segments) {
+            if (full())
+                return;
             for (const JunctionPoint &p : {s.start, s.end}) {
                 if (!hasJunctionNear(points, p.x, p.y)) {
                     points.push_back(p);
@@ -544,7 +557,7 @@ std::vector<EdgeRule> thinRuleEdges(const std::vector<VectorCommand> &commands, 
     std::vector<EdgeRule> rules;
     rules.reserve(thinRules.size());
     for (int node : thinRules)
-        rules.push_back(EdgeRule{commands[node].box, commands[node].colour});
+        rules.push_back(EdgeRule{commands[node].box, commands[node].colour, node});
     return rules;
 }
 
@@ -556,7 +569,7 @@ std::vector<EdgeRule> segmentRuleEdges(const std::vector<VectorCommand> &command
     for (const auto *segments : {&horizontal, &vertical}) {
         for (const RuleSegment &s : *segments) {
             const Box box{s.start.x - 0.25f, s.start.y - 0.25f, s.end.x + 0.25f, s.end.y + 0.25f};
-            rules.push_back(EdgeRule{box, commands[s.node].colour});
+            rules.push_back(EdgeRule{box, commands[s.node].colour, s.node});
         }
     }
     return rules;
@@ -588,8 +601,10 @@ Edge findEdge(const JunctionPoint &a, const JunctionPoint &b, const std::vector<
             edge.exists = partialFillRuleGivesEdge(a, b, r, forward);
         if (!edge.exists && kind == RuleKind::Fill)
             edge.exists = insideWithSlack(lo, hi, r);
-        if (edge.exists)
+        if (edge.exists) {
+            edge.node = rule.node;
             return edge;
+        }
     }
     if (kind == RuleKind::Stroke) {
         // Stroked grids often leave a side undrawn; the cell still closes.
@@ -633,6 +648,10 @@ bool closeCells(const std::vector<JunctionPoint> &junctions, const std::vector<E
                             continue;
                         for (const JunctionPoint *corner : {&p2, &p3, &p4, &p5})
                             commands[corner->node].disposition = DispositionTableRule;
+                        for (const Edge *side : {&top, &right, &bottom, &left}) {
+                            if (side->node >= 0)
+                                commands[size_t(side->node)].disposition = DispositionTableRule;
+                        }
                         RuledCell cell;
                         cell.x0 = p.x, cell.y0 = p.y, cell.x1 = p3.x, cell.y1 = p3.y;
                         cell.widthTop = top.width, cell.widthRight = right.width;
@@ -773,11 +792,27 @@ void detectRuledCells(std::vector<VectorCommand> &commands, QList<TableCell> &ce
     alignRows(thin);
     quickSort(stroked, rowWiseBefore);
 
+    // The rules still offered as table rules; closing the cells marks again
+    // those that draw a cell's edge or corner.
+    std::vector<int> offeredRules;
+    for (const std::vector<int> *rules : {&lists.thinRules, &lists.strokedRules}) {
+        for (int node : *rules) {
+            if (commands[size_t(node)].disposition == DispositionTableRule) {
+                offeredRules.push_back(node);
+                commands[size_t(node)].disposition = DispositionExamined;
+            }
+        }
+    }
     const std::vector<EdgeRule> segmentRules = segmentRuleEdges(commands, lists.horizontal, lists.vertical);
     std::vector<RuledCell> cells;
     if (!closeCells(thin, thinRuleEdges(commands, lists.thinRules), RuleKind::Fill, commands, cells, stopRequested)
         || !closeCells(stroked, segmentRules, RuleKind::Stroke, commands, cells, stopRequested))
         return;
+    // A rule in no cell (a heading rule, a separator) is drawn as it is.
+    for (int node : offeredRules) {
+        if (commands[size_t(node)].disposition != DispositionTableRule)
+            commands[size_t(node)].disposition = DispositionBackground;
+    }
 
     shadeCells(cells, commands, lists.filledAreas);
     if (stopped(stopRequested))
@@ -785,11 +820,6 @@ void detectRuledCells(std::vector<VectorCommand> &commands, QList<TableCell> &ce
     for (const RuledCell &cell : cells)
         cellsOut.append(toTableCell(cell, resolution, verticalOffset));
     snapCellEdges(cellsOut);
-
-    if (cellsOut.isEmpty()) {
-        for (int node : lists.strokedRules)
-            commands[node].disposition = DispositionExamined;
-    }
 }
 
 void groupTableCells(QList<TableCell> &cells, QList<QList<TableCell>> &tablesOut, QList<TableCell> &tableBoxesOut,

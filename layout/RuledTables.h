@@ -83,8 +83,10 @@ bool mergeJunction(std::vector<JunctionPoint> &list, JunctionPoint p, bool horiz
 bool addThinRule(const VectorCommand &command, int node, std::vector<JunctionPoint> &junctions);
 
 // Step 3: crossings of horizontal and vertical thin rules join the list.
-void addThinRuleCrossings(const std::vector<VectorCommand> &commands, const std::vector<int> &thinRules,
-                          std::vector<JunctionPoint> &junctions);
+// Stops adding once the list holds more than kMaxThinJunctions (the page
+// then has no ruled tables); false when a stop was requested.
+bool addThinRuleCrossings(const std::vector<VectorCommand> &commands, const std::vector<int> &thinRules,
+                          std::vector<JunctionPoint> &junctions, StopCheck stopRequested = nullptr);
 
 // Step 4: splits a stroked path into axis-aligned segments; false (and
 // nothing added) for curves, slanted lines, dots and small boxes.
@@ -94,7 +96,8 @@ bool splitStrokedRule(const VectorCommand &command, int node, std::vector<RuleSe
 // Step 6: segments of commands that overlap another stroked drawing go.
 void discardSegmentsInsideDrawings(std::vector<VectorCommand> &commands, RuleLists &lists);
 
-// Step 7: crossings and free end points of the stroked segments.
+// Step 7: crossings and free end points of the stroked segments; stops
+// once there are more than kMaxStrokedJunctions.
 std::vector<JunctionPoint> strokedJunctions(std::vector<RuleSegment> &horizontal,
                                             std::vector<RuleSegment> &vertical);
 
@@ -118,6 +121,7 @@ void alignRows(std::vector<JunctionPoint> &points);
 struct EdgeRule {
     Box box;
     Rgba colour;
+    int node = -1; // the command that draws the rule
 };
 enum class RuleKind { Fill, Stroke };
 
@@ -132,10 +136,13 @@ struct Edge {
     bool exists = false;
     float width = 0;
     Rgba colour;
+    int node = -1; // the rule's command; -1 for a side left undrawn
 };
 Edge findEdge(const JunctionPoint &a, const JunctionPoint &b, const std::vector<EdgeRule> &rules, RuleKind kind);
 
-// Step 12: the first rectangle from every junction, appended to cells.
+// Step 12: the first rectangle from every junction, appended to cells. The
+// rules drawing a cell's edges, and its corners' commands, are marked as
+// table rules.
 bool closeCells(const std::vector<JunctionPoint> &junctions, const std::vector<EdgeRule> &rules, RuleKind kind,
                 std::vector<VectorCommand> &commands, std::vector<RuledCell> &cells, StopCheck stopRequested);
 

@@ -3,8 +3,9 @@
 //   1. extract the page at 300 dpi without table detection and without the
 //      background picture (the text needs only the lines);
 //   2. clean the lines: drop empty spans, resolve overprinted copies;
-//   3. lay the whole page out as a grid, as every layout output does (the
-//      text keeps the lines' order; the grid step only has to succeed);
+//   3. (no layout grid: the text keeps the lines' order, so a grid would be
+//      computed for nothing, and on a page of tens of thousands of words it
+//      costs far more than everything else);
 //   4. write FF FE (page 3 is the file's first page), then every line as its
 //      spans' UTF-16 units plus CR LF, then
 //      "-----...-----Page 3-----...-----" CR LF;
@@ -19,7 +20,6 @@
 #include "TextPageDriver.h"
 
 #include "ConvProgress.h"
-#include "LayoutGrid.h"
 #include "LineCleanup.h"
 #include "PageDriverSteps.h"
 
@@ -95,26 +95,26 @@ bool convertTextPage(Converter &converter, const ConvFileInfo &file, int ordinal
     if (!converter.extractPageData(pageNumber, 300, false, false, recognise, true, false, &file, false, "jpg",
                                    false)) {
         endPage(converter, band);
-        return false;
+        if (conv::stopIsRequested())
+            return false;
+        // The page keeps its place in the text: its separator, no lines.
+        converter.notePageFailure(pageNumber);
+        return writePageText(*stream, QList<PageLine>(), pageNumber, ordinal == 1);
     }
     conv::setPageProgress(recognise ? 0.1f : 0.4f);
     if (recognise && !recognisePictureRegions(converter, options, band, 300)) {
-        endPage(converter, band);
-        return false;
+        if (conv::stopIsRequested()) {
+            endPage(converter, band);
+            return false;
+        }
+        // The page's own text is still written.
+        converter.notePageFailure(pageNumber, QStringLiteral("text recognition in pictures failed"));
     }
 
     PageModel &model = converter.pageModel();
     pagelayout::dropEmptySpans(model.lines);
     pagelayout::removeOverprints(model.lines);
     conv::setPageProgress(recognise ? 0.9f : 0.8f);
-
-    LayoutGrid grid;
-    QList<GridCell> gridCells;
-    if (!buildLayoutGrid(0, 0, model.pagePixelBox.x1, model.pagePixelBox.y1, &model.lines, &model.tables, &grid,
-                         &gridCells)) {
-        endPage(converter, band);
-        return false;
-    }
 
     const bool written = writePageText(*stream, model.lines, pageNumber, ordinal == 1);
     if (!written)

@@ -33,6 +33,7 @@ public:
     Band finishBand{-1, -1};
     int beginCalls = 0;
     int failAtPage = 0;
+    bool failEveryPage = false;
     int stopAtPage = 0;
     std::atomic<bool> holdPages{false}; // pages wait while true
 
@@ -50,7 +51,7 @@ protected:
         bands.append({conv::pageBandStart.load(), conv::pageBandEnd.load()});
         if (pageNumber == stopAtPage)
             conv::stopRequested = 1;
-        if (pageNumber == failAtPage)
+        if (pageNumber == failAtPage || failEveryPage)
             return false;
         if (textStream())
             textStream()->write(QByteArray("page ") + QByteArray::number(pageNumber) + '\n');
@@ -135,14 +136,31 @@ TEST_F(ConverterTest, StopWinsOverAPageThatFailedBecauseOfIt)
     EXPECT_FALSE(QFile::exists(output()));
 }
 
-TEST_F(ConverterTest, FailedPageEndsTheFileWithoutOutput)
+TEST_F(ConverterTest, FailedPageIsReportedAndTheOtherPagesAreKept)
 {
     RecordingConverter converter;
     converter.failAtPage = 2;
-    EXPECT_EQ(converter.convertPdf(textJob("All"), m_options), ConvFailed);
-    EXPECT_EQ(converter.pages, (QList<int>{1, 2}));
+    EXPECT_EQ(converter.convertPdf(textJob("All"), m_options), ConvSucceeded);
+    EXPECT_EQ(converter.pages, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(outputText(), QByteArray("page 1\npage 3\npage 4\n"));
+    using Failure = Converter::PageFailure;
+    EXPECT_EQ(converter.failedPages(), (QList<Failure>{{2, QStringLiteral("convert error at 2 page")}}));
+    EXPECT_EQ(converter.failedPageList(), QStringLiteral("2"));
+
+    // The list belongs to one file: the next run starts without it.
+    converter.failAtPage = 0;
+    EXPECT_EQ(converter.convertPdf(textJob("All"), m_options), ConvSucceeded);
+    EXPECT_TRUE(converter.failedPages().isEmpty());
+}
+
+TEST_F(ConverterTest, FileWhosePagesAllFailHasNoOutput)
+{
+    RecordingConverter converter;
+    converter.failEveryPage = true;
+    EXPECT_EQ(converter.convertPdf(textJob("2,4"), m_options), ConvFailed);
     EXPECT_FALSE(QFile::exists(output()));
-    EXPECT_EQ(converter.lastError(), QStringLiteral("convert error at 2 page"));
+    EXPECT_EQ(converter.lastError(), QStringLiteral("convert error at pages 2 and 4"));
+    EXPECT_EQ(converter.failedPages().size(), 2);
 }
 
 TEST_F(ConverterTest, BadSelectionFailsBeforeAnyOutputStarts)
@@ -174,7 +192,7 @@ TEST_F(ConverterTest, ExistingOutputSurvivesAFailedConversion)
         previous.write("previous result");
     }
     RecordingConverter converter;
-    converter.failAtPage = 3;
+    converter.failEveryPage = true;
     EXPECT_EQ(converter.convertPdf(textJob("All"), m_options), ConvFailed);
     EXPECT_EQ(outputText(), QByteArray("previous result"));
 }
@@ -390,10 +408,20 @@ TEST_F(ConverterTest, OutputDriverIsDrivenThroughBeginPagesAndFinishOrAbandon)
     EXPECT_EQ(converter.convertPdf(file, m_options), ConvSucceeded);
     EXPECT_EQ(g_driverLog.calls, (QStringList{"begin", "page 1/2", "page 2/3", "finish"}));
 
+    // A failed page is reported and the pages around it still make the output.
     g_driverLog = DriverLog();
     g_driverLog.failAtPage = 2;
+    EXPECT_EQ(converter.convertPdf(file, m_options), ConvSucceeded);
+    EXPECT_EQ(g_driverLog.calls, (QStringList{"begin", "page 1/2", "page 2/3", "finish"}));
+    ASSERT_EQ(converter.failedPages().size(), 1);
+    EXPECT_EQ(converter.failedPages().first().pageNumber, 2);
+
+    // With no page converted the output is abandoned.
+    g_driverLog = DriverLog();
+    g_driverLog.failAtPage = 3;
+    setField(file.pageRange, QByteArray("3"));
     EXPECT_EQ(converter.convertPdf(file, m_options), ConvFailed);
-    EXPECT_EQ(g_driverLog.calls, (QStringList{"begin", "page 1/2", "abandon"}));
+    EXPECT_EQ(g_driverLog.calls, (QStringList{"begin", "page 1/3", "abandon"}));
     Converter::setOutputDriver(OutputFormat::Html, nullptr);
     EXPECT_FALSE(Converter::hasPageDriver(OutputFormat::Html));
 }

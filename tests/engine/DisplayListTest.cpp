@@ -458,7 +458,15 @@ struct CountingDevice {
     int clips;
     int pops;
     int fills;
+    int groups;
+    int groupEnds;
 };
+
+void countGroup(fz_context *, fz_device *dev, fz_rect, fz_colorspace *, int, int, int, float)
+{
+    reinterpret_cast<CountingDevice *>(dev)->groups++;
+}
+void countGroupEnd(fz_context *, fz_device *dev) { reinterpret_cast<CountingDevice *>(dev)->groupEnds++; }
 
 void countClip(fz_context *, fz_device *dev, const fz_path *, int, fz_matrix, fz_rect)
 {
@@ -497,6 +505,67 @@ TEST_F(DisplayListFixture, ClipOutsideTheScissorIsSkippedWithItsContent)
     EXPECT_EQ(dev->clips, 1);
     EXPECT_EQ(dev->pops, 1);
     EXPECT_EQ(dev->fills, 1);
+    fz_drop_device(ctx, &dev->super);
+}
+
+TEST(DisplayListGroups, GroupOutsideTheScissorIsSkippedWithItsContent)
+{
+    pdf::PdfContext context;
+    fz_context *ctx = context.get();
+    DisplayList list(ctx);
+    fz_device *recorder = nullptr;
+    fz_path *square = nullptr;
+    CountingDevice *dev = nullptr;
+    bool ok = true;
+    fz_var(recorder);
+    fz_var(square);
+    fz_var(dev);
+    fz_var(ok);
+    fz_try(ctx)
+    {
+        square = fz_new_path(ctx);
+        fz_rectto(ctx, square, 0, 0, 10, 10);
+        const float black[1] = {0};
+        recorder = pagelist::newRecordingDevice(ctx, list);
+        // A group far right of the view holding a nested group and a clip,
+        // then a group inside the view.
+        fz_begin_group(ctx, recorder, fz_make_rect(400, 0, 500, 100), nullptr, 1, 0, 0, 1);
+        fz_begin_group(ctx, recorder, fz_make_rect(410, 0, 450, 50), nullptr, 1, 0, 0, 1);
+        fz_fill_path(ctx, recorder, square, 0, fz_translate(410, 0), fz_device_gray(ctx), black, 1,
+                     fz_default_color_params);
+        fz_end_group(ctx, recorder);
+        fz_clip_path(ctx, recorder, square, 0, fz_translate(420, 0), fz_infinite_rect);
+        fz_fill_path(ctx, recorder, square, 0, fz_translate(420, 0), fz_device_gray(ctx), black, 1,
+                     fz_default_color_params);
+        fz_pop_clip(ctx, recorder);
+        fz_end_group(ctx, recorder);
+        fz_begin_group(ctx, recorder, fz_make_rect(0, 0, 100, 100), nullptr, 1, 0, 0, 1);
+        fz_fill_path(ctx, recorder, square, 0, fz_identity, fz_device_gray(ctx), black, 1, fz_default_color_params);
+        fz_end_group(ctx, recorder);
+        fz_close_device(ctx, recorder);
+
+        dev = fz_new_derived_device(ctx, CountingDevice);
+        dev->super.clip_path = countClip;
+        dev->super.pop_clip = countPop;
+        dev->super.fill_path = countFill;
+        dev->super.begin_group = countGroup;
+        dev->super.end_group = countGroupEnd;
+        list.replay(&dev->super, fz_identity, fz_make_rect(0, 0, 300, 300), ReplayFilter::All);
+        fz_close_device(ctx, &dev->super);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, recorder);
+        fz_drop_path(ctx, square);
+    }
+    fz_catch(ctx)
+        ok = false;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(dev->groups, 1);
+    EXPECT_EQ(dev->groupEnds, 1);
+    EXPECT_EQ(dev->fills, 1);
+    EXPECT_EQ(dev->clips, 0);
+    EXPECT_EQ(dev->pops, 0);
     fz_drop_device(ctx, &dev->super);
 }
 

@@ -176,6 +176,30 @@ TEST_F(PageExtractionTest, RotatedLinesKeepEveryCharacterAndDropOnlyRepaintedOne
     }
 }
 
+TEST_F(PageExtractionTest, OnlyARepeatOfTheSameCharacterCountsAsRepainted)
+{
+    // Helvetica widths: a 556, e 556, c 500; the accents (WinAnsi
+    // dieresis 250, acute 264, cedilla 270) are 333 wide and are drawn back
+    // over their letter, as a PDF without precomposed glyphs draws them.
+    struct Case {
+        const char *name;
+        const char *shown;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"dieresis over a", "[(a) 556 (\\250)]", "a\u00a8|\n"},
+        {"acute over e, then more text", "[(e) 556 (\\264) 333 (te)]", "e\u00b4te|\n"},
+        {"cedilla over c", "[(c) 500 (\\270)]", "c\u00b8|\n"},
+        {"next word drawn back over the last letter", "[(update) 556 (safe)]", "updatesafe|\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        releasePageData(m_data, m_model, true);
+        ASSERT_TRUE(extract(std::string("BT /F1 12 Tf 100 700 Td ") + c.shown + " TJ ET"));
+        EXPECT_EQ(allText(), QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(PageExtractionTest, SpacesOnlySpanAndLineAreDropped)
 {
     ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td (Word) Tj /F2 12 Tf (   ) Tj ET "
@@ -223,6 +247,20 @@ INSTANTIATE_TEST_SUITE_P(Bars, UnderlineTest,
                          ::testing::Values(UnderlineCase{"0 g", 0.8f, true}, UnderlineCase{"0 g", 0.5f, true},
                                            UnderlineCase{"0 g", 1.4f, true}, UnderlineCase{"1 0 0 rg", 0.8f, false},
                                            UnderlineCase{"0 g", 2.5f, false}));
+
+TEST_F(PageExtractionTest, GreyTextAndItsGreyBarShareOneRoundedColour)
+{
+    // 0.3 grey is 76.5 of 255: both the text and the bar must read #4d4d4d.
+    ASSERT_TRUE(extract("0.3 g BT /F1 12 Tf 100 700 Td (Grey) Tj ET 0.3 g 100 697 60 0.8 re f "
+                        "0.5 0 1 rg BT /F1 12 Tf 100 600 Td (Violet) Tj ET",
+                        withPictures()));
+    ASSERT_EQ(m_model.lines.size(), 2);
+    const PageSpan &grey = m_model.lines[0].spans.first();
+    EXPECT_EQ(QColor(grey.red, grey.green, grey.blue).name(), QStringLiteral("#4d4d4d"));
+    EXPECT_EQ(grey.underline, 1);
+    const PageSpan &violet = m_model.lines[1].spans.first(); // red 127.5
+    EXPECT_EQ(QColor(violet.red, violet.green, violet.blue).name(), QStringLiteral("#8000ff"));
+}
 
 TEST_F(PageExtractionTest, StrokedSegmentUnderlines)
 {
@@ -583,3 +621,150 @@ TEST(BuildPageLines, CharacterOutsideTheBasicPlaneKeepsItsSurrogatePair)
 }
 
 } // namespace
+
+namespace {
+
+// Merging as the rule defines it: while two regions meet, the later joins
+// the earlier; the reference for the sweep of mergeOverlappingRegions.
+void mergeEveryMeetingPair(QList<PictureRegion> &regions)
+{
+    const auto meet = [](const fz_rect &a, const fz_rect &b) {
+        return !(a.x1 < b.x0 || a.x0 > b.x1 || a.y1 < b.y0 || a.y0 > b.y1);
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (qsizetype later = regions.size() - 1; later > 0 && !merged; --later) {
+            for (qsizetype earlier = 0; earlier < later && !merged; ++earlier) {
+                if (!meet(regions[earlier].box, regions[later].box))
+                    continue;
+                regions[earlier].nodes += regions[later].nodes;
+                std::sort(regions[earlier].nodes.begin(), regions[earlier].nodes.end(),
+                          [](const DisplayNode *a, const DisplayNode *b) { return a->sequence < b->sequence; });
+                regions[earlier].box = fz_union_rect(regions[earlier].box, regions[later].box);
+                regions.removeAt(later);
+                merged = true;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(MergeOverlappingRegions, GivesWhatMergingEveryMeetingPairGives)
+{
+    // Crowded random pages: chains of boxes that meet only once united,
+    // touching edges, boxes inside others.
+    std::srand(11);
+    for (int round = 0; round < 200; ++round) {
+        const int count = 1 + std::rand() % 40;
+        std::vector<DisplayNode> nodes(static_cast<size_t>(count));
+        QList<PictureRegion> regions;
+        for (int i = 0; i < count; ++i) {
+            nodes[size_t(i)].sequence = i;
+            PictureRegion region;
+            const float x = float(std::rand() % 500);
+            const float y = float(std::rand() % 700);
+            region.box = fz_make_rect(x, y, x + float(1 + std::rand() % 60), y + float(1 + std::rand() % 60));
+            region.kind = std::rand() % 3 ? VectorGraphics : Picture;
+            region.nodes.append(&nodes[size_t(i)]);
+            regions.append(region);
+        }
+        QList<PictureRegion> swept = regions;
+        mergeOverlappingRegions(swept);
+        mergeEveryMeetingPair(regions);
+        ASSERT_EQ(swept.size(), regions.size()) << "round " << round;
+        for (qsizetype r = 0; r < regions.size(); ++r) {
+            EXPECT_EQ(swept[r].nodes, regions[r].nodes) << "round " << round << " region " << r;
+            EXPECT_EQ(swept[r].kind, regions[r].kind);
+            EXPECT_EQ(swept[r].box.x0, regions[r].box.x0);
+            EXPECT_EQ(swept[r].box.y0, regions[r].box.y0);
+            EXPECT_EQ(swept[r].box.x1, regions[r].box.x1);
+            EXPECT_EQ(swept[r].box.y1, regions[r].box.y1);
+        }
+    }
+}
+
+TEST_F(PageExtractionTest, IllustrationOfManyCurvedShapesInNestedClipsIsGrouped)
+{
+    // The shape of a vector illustration: 1,500 filled curved shapes, each
+    // under two nested clips, in 30 clusters that do not meet each other.
+    std::string content = "BT /F1 12 Tf 40 760 Td (Figure) Tj ET ";
+    for (int i = 0; i < 1500; ++i) {
+        const int cluster = i % 30;
+        const float x = 40.0f + float(cluster % 6) * 90.0f + float(i % 7);
+        const float y = 60.0f + float(cluster / 6) * 130.0f + float(i % 11);
+        char shape[400];
+        std::snprintf(shape, sizeof shape,
+                      "q %.1f %.1f 60 60 re W n q %.1f %.1f 50 50 re W n 0.%d 0.4 0.6 rg "
+                      "%.1f %.1f m %.1f %.1f %.1f %.1f %.1f %.1f c %.1f %.1f l h f Q Q ",
+                      x, y, x + 2, y + 2, i % 10, x + 5, y + 5, x + 20, y + 40, x + 40, y + 40, x + 45, y + 5,
+                      x + 25, y + 2);
+        content += shape;
+    }
+    ASSERT_TRUE(extract(content, withPictures()));
+    ASSERT_EQ(m_model.regions.size(), 30);
+    int nodes = 0;
+    for (const PictureRegion &region : m_model.regions) {
+        nodes += int(region.nodes.size());
+        EXPECT_EQ(region.kind, int(VectorGraphics));
+        EXPECT_TRUE(std::is_sorted(region.nodes.begin(), region.nodes.end(),
+                                   [](const DisplayNode *a, const DisplayNode *b) { return a->sequence < b->sequence; }));
+        EXPECT_FALSE(region.imagePath.isEmpty());
+    }
+    EXPECT_EQ(nodes, 1500);
+}
+
+TEST_F(PageExtractionTest, PicturesOverThePixelCapAreDrawnSmallerInsteadOfFailing)
+{
+    // With a cap of 40,000 pixels: the 8.5 x 11 inch background would have
+    // 8.4 million at 300 dpi, the 400 x 400 point picture region 694,444 at
+    // 150 dpi. Both come out scaled down within the cap, sides alike.
+    ExtractRequest request = withPictures();
+    request.maxPicturePixels = 40000;
+    ASSERT_TRUE(extract(inlinePicture("400 0 0 400 100 200") + "BT /F1 12 Tf 100 700 Td (Text) Tj ET", request));
+    ASSERT_NE(m_data.pagePixmap, nullptr);
+    const fz_pixmap *background = m_data.pagePixmap;
+    EXPECT_LE(double(background->w) * background->h, 40000.0);
+    EXPECT_GT(double(background->w) * background->h, 30000.0);
+    EXPECT_NEAR(double(background->w) / background->h, 612.0 / 792.0, 0.01);
+    EXPECT_LT(m_data.backgroundScale, 1.0f);
+    // The text keeps the page's own pixel coordinates.
+    EXPECT_EQ(m_model.pagePixelBox.x1, 2550);
+
+    ASSERT_EQ(m_model.regions.size(), 1);
+    const PictureRegion &region = m_model.regions.first();
+    EXPECT_LE(double(region.width) * region.height, 40000.0);
+    EXPECT_EQ(region.width, region.height);
+    EXPECT_EQ(region.pixelBox.x1 - region.pixelBox.x0, 1668); // 400 points at 300 dpi, rounded outwards
+    const QImage saved(QDir::fromNativeSeparators(region.imagePath));
+    EXPECT_EQ(saved.width(), region.width);
+}
+
+TEST_F(PageExtractionTest, GapBetweenCjkTextAndDigitsKeepsItsSpace)
+{
+    // Half an em of 12 points (6 points) after the last character, twice the
+    // width of a space: the line reads with a space there, whatever script
+    // comes before the gap.
+    struct Case {
+        const char *name;
+        const char *shown;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"Latin then digits", "/F1 12 Tf (See) Tj /F1 12 Tf [-500 (1.1.6)] TJ", "See 1.1.6"},
+        {"CJK then digits", "/CJK 12 Tf <53C3898B7BC0> Tj /F1 12 Tf [-500 (1.1.6)] TJ",
+         "\u53c3\u898b\u7bc0 1.1.6"},
+        {"digits then CJK", "/F1 12 Tf (1.1.6) Tj /CJK 12 Tf [-500 <53C3898B>] TJ", "1.1.6 \u53c3\u898b"},
+        {"CJK without a gap", "/CJK 12 Tf <53C3898B7BC0> Tj /F1 12 Tf (1.1.6) Tj", "\u53c3\u898b\u7bc01.1.6"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        releasePageData(m_data, m_model, true);
+        ASSERT_TRUE(extract(std::string("BT 100 700 Td ") + c.shown + " ET"));
+        QString text;
+        for (const PageLine &line : m_model.lines)
+            for (const PageSpan &span : line.spans)
+                text += span.text;
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+    }
+}

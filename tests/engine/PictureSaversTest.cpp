@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 
 #include <gif_lib.h>
+#include <sys/resource.h>
 #include <tiffio.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,53 @@ TEST_F(PictureSaversTest, UnwritablePathRaisesFileOpenError)
         EXPECT_EQ(save(pix, file, extension), QStringLiteral("File Open Error : ") + file) << extension;
     }
     EXPECT_EQ(save(pix, path + QStringLiteral(".xyz"), "xyz"), QStringLiteral("cannot save image"));
+}
+
+// Limits the size of files this process may write while it lives (a write
+// past it fails with EFBIG instead of raising SIGXFSZ).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousSignal)(int) = SIG_DFL;
+    bool m_active = false;
+};
+
+TEST_F(PictureSaversTest, FailedWriteLeavesNoPartialFileAndReportsTheWriteError)
+{
+    // 300 x 300 pixels take far more than the 2,000 bytes allowed.
+    fz_pixmap *pix = gradient(300, 300);
+    for (const char *extension : {"jpg", "bmp", "tiff", "gif"}) {
+        SCOPED_TRACE(extension);
+        const QString file = m_dir.filePath(QStringLiteral("big.") + QLatin1String(extension));
+        QString error;
+        {
+            FileSizeLimit limit(2000);
+            ASSERT_TRUE(limit.active());
+            error = save(pix, file, extension);
+        }
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(QFile::exists(file)) << "partial file left: " << QFileInfo(file).size() << " bytes";
+        if (QByteArray(extension) == "gif") { // the write failed, not the close after it
+            EXPECT_TRUE(error.endsWith(QString::fromLatin1(GifErrorString(E_GIF_ERR_DISK_IS_FULL))))
+                << error.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -74,15 +74,29 @@ TEST_F(LineCleanupTest, RemoveOverprintsResolvesEachKindOfOverlap)
         {"other text inside is kept",
          {makeLine(QStringLiteral("Word"), {100, 100, 300, 150}), makeLine(QStringLiteral("x"), {150, 110, 170, 140})},
          {QStringLiteral("Word"), QStringLiteral("x")}, {100, 100, 300, 150}, 0},
-        {"same style overlapping by 30 px merges",
+        // "Hello" has 40 px characters: "lo!" drawn from x 220 repeats "lo".
+        {"same style repeating the covered characters merges",
+         {makeLine(QStringLiteral("Hello"), {100, 100, 300, 150}), makeLine(QStringLiteral("lo!"), {220, 102, 340, 150})},
+         {QStringLiteral("Hello!")}, {100, 100, 340, 150}, 0},
+        {"other style repeating the covered characters keeps what it adds",
+         {makeLine(QStringLiteral("Hello"), {100, 100, 300, 150}), makeLine(QStringLiteral("lo!"), {220, 102, 340, 150}, times)},
+         {QStringLiteral("Hello"), QStringLiteral("!")}, {100, 100, 300, 150}, 0},
+        {"later line starting left and repeating merges the earlier into it",
+         {makeLine(QStringLiteral("lo!"), {220, 100, 340, 150}), makeLine(QStringLiteral("Hello"), {100, 102, 300, 150})},
+         {QStringLiteral("Hello!")}, {100, 102, 340, 150}, 0},
+        {"other text overlapping by 30 px keeps every character",
          {makeLine(QStringLiteral("Hello"), {100, 100, 300, 150}), makeLine(QStringLiteral("World"), {270, 102, 470, 150})},
-         {QStringLiteral("HellWorld")}, {100, 100, 470, 150}, 0},
-        {"other style overlapping by 30 px drops the later",
+         {QStringLiteral("Hello"), QStringLiteral("World")}, {100, 100, 270, 150}, 0},
+        {"other text in another style keeps every character",
          {makeLine(QStringLiteral("Hello"), {100, 100, 300, 150}), makeLine(QStringLiteral("World"), {270, 102, 470, 150}, times)},
-         {QStringLiteral("Hello")}, {100, 100, 300, 150}, 0},
-        {"later line starting left merges the earlier into it",
-         {makeLine(QStringLiteral("World"), {270, 100, 470, 150}), makeLine(QStringLiteral("Hello"), {100, 102, 300, 150})},
-         {QStringLiteral("HellWorld")}, {100, 102, 470, 150}, 0},
+         {QStringLiteral("Hello"), QStringLiteral("World")}, {100, 100, 270, 150}, 0},
+        {"a long path run into the next cell's word keeps both",
+         {makeLine(QStringLiteral("/usr/share/package"), {100, 100, 460, 150}),
+          makeLine(QStringLiteral("update-alternatives"), {400, 100, 780, 150})},
+         {QStringLiteral("/usr/share/package"), QStringLiteral("update-alternatives")}, {100, 100, 400, 150}, 0},
+        {"an accent drawn over its letter is kept",
+         {makeLine(QStringLiteral("a"), {100, 100, 130, 150}), makeLine(QStringLiteral("\u00a8"), {105, 100, 125, 120})},
+         {QStringLiteral("a"), QStringLiteral("\u00a8")}, {100, 100, 130, 150}, 0},
         {"overlap of 10 px trims the earlier box",
          {makeLine(QStringLiteral("Hello"), {100, 100, 300, 150}), makeLine(QStringLiteral("World"), {290, 100, 490, 150})},
          {QStringLiteral("Hello"), QStringLiteral("World")}, {100, 100, 290, 150}, 0},
@@ -315,27 +329,53 @@ TEST_F(LineCleanupTest, FitLinesToCellsSnapsAndSplits)
     }
 }
 
-TEST_F(LineCleanupTest, FitSpansToCellsCutsAtTheBorderCharacter)
+// A span of 30 px characters from x0 whose characters from `jumpAt` on are
+// drawn again from x `jumpTo` (text drawn back into the run).
+PageSpan spanDrawnBack(const QString &text, int x0, int jumpAt, int jumpTo)
 {
-    // Ten 30 px characters; the one on the border is dropped.
+    PageSpan span = makeSpan(text, {x0, 200, x0 + 30 * int(text.size()), 240});
+    for (int c = jumpAt; c < span.charBoxes.size(); ++c) {
+        span.charBoxes[c].x0 = jumpTo + 30 * (c - jumpAt);
+        span.charBoxes[c].x1 = span.charBoxes[c].x0 + 30;
+    }
+    span.box.x1 = span.charBoxes.last().x1;
+    return span;
+}
+
+TEST_F(LineCleanupTest, FitSpansToCellsCutsWhereTheNextCellsTextStarts)
+{
+    // Cell from x 300 to 900; 30 px characters. No character is ever lost.
     const TableCell cell = makeCell(300, 100, 900, 400);
+    PageSpan gap = makeSpan(QStringLiteral("ABCDEFGHIJ"), {800, 200, 1100, 240});
+    for (int c = 4; c < 10; ++c) { // "EFGHIJ" starts 10 px after the border
+        gap.charBoxes[c].x0 += 10;
+        gap.charBoxes[c].x1 += 10;
+    }
+    gap.box.x1 += 10;
     const struct {
         const char *name;
         PageLine line;
         QStringList texts;
         QList<PixelBox> spanBoxes; // first span of each line
     } cases[] = {
-        {"crossing the left border", makeLine(QStringLiteral("ABCDEFGHIJ"), {200, 200, 500, 240}),
-         {QStringLiteral("ABC"), QStringLiteral("EFGHIJ")}, {{200, 200, 290, 240}, {320, 200, 500, 240}}},
-        {"crossing the right border", makeLine(QStringLiteral("ABCDEFGHIJ"), {800, 200, 1100, 240}),
-         {QStringLiteral("ABC"), QStringLiteral("EFGHIJ")}, {{800, 200, 890, 240}, {920, 200, 1100, 240}}},
+        {"a blank on the left border goes", makeLine(QStringLiteral("ABC DEFGHI"), {200, 200, 500, 240}),
+         {QStringLiteral("ABC"), QStringLiteral("DEFGHI")}, {{200, 200, 290, 240}, {320, 200, 500, 240}}},
+        {"a blank on the right border goes", makeLine(QStringLiteral("ABC DEFGHI"), {800, 200, 1100, 240}),
+         {QStringLiteral("ABC"), QStringLiteral("DEFGHI")}, {{800, 200, 890, 240}, {920, 200, 1100, 240}}},
+        {"text drawn back after running past the border",
+         makeLine({spanDrawnBack(QStringLiteral("safe-upgradeupgrade"), 570, 12, 905)}),
+         {QStringLiteral("safe-upgrade"), QStringLiteral("upgrade")}, {{570, 200, 930, 240}, {905, 200, 1115, 240}}},
+        {"a gap after the border", makeLine({gap}), {QStringLiteral("ABCD"), QStringLiteral("EFGHIJ")},
+         {{800, 200, 920, 240}, {930, 200, 1110, 240}}},
+        {"a word running past the border stays whole", makeLine(QStringLiteral("ABCDEFGHIJ"), {800, 200, 1100, 240}),
+         {QStringLiteral("ABCDEFGHIJ")}, {{800, 200, 1100, 240}}},
         {"spans around the cut follow their piece",
-         makeLine({makeSpan(QStringLiteral("Key"), {0, 200, 100, 240}), makeSpan(QStringLiteral("ABCDEFGHIJ"), {200, 200, 500, 240}),
+         makeLine({makeSpan(QStringLiteral("Key"), {0, 200, 100, 240}), makeSpan(QStringLiteral("ABC DEFGHI"), {200, 200, 500, 240}),
                    makeSpan(QStringLiteral("Tail"), {600, 200, 700, 240})}),
-         {QStringLiteral("Key|ABC"), QStringLiteral("EFGHIJ|Tail")}, {{0, 200, 100, 240}, {320, 200, 500, 240}}},
-        {"a one-character span on the border vanishes",
-         makeLine({makeSpan(QStringLiteral("X"), {290, 200, 320, 240}), makeSpan(QStringLiteral("Tail"), {600, 200, 700, 240})}),
-         {QStringLiteral("Tail")}, {{600, 200, 700, 240}}},
+         {QStringLiteral("Key|ABC"), QStringLiteral("DEFGHI|Tail")}, {{0, 200, 100, 240}, {320, 200, 500, 240}}},
+        {"a one-character span on the border stays",
+         makeLine({makeSpan(QStringLiteral(")"), {290, 200, 320, 240}), makeSpan(QStringLiteral("Tail"), {600, 200, 700, 240})}),
+         {QStringLiteral(")|Tail")}, {{290, 200, 320, 240}}},
         {"entering by 4 px is cut back",
          makeLine({makeSpan(QStringLiteral("Far"), {0, 200, 100, 240}), makeSpan(QStringLiteral("Edge"), {150, 200, 304, 240})}),
          {QStringLiteral("Far|Edge")}, {{0, 200, 100, 240}}},
@@ -352,7 +392,7 @@ TEST_F(LineCleanupTest, FitSpansToCellsCutsAtTheBorderCharacter)
                 EXPECT_EQ(span.text.size(), span.charBoxes.size());
         }
     }
-    QList<PageLine> snapped{cases[4].line};
+    QList<PageLine> snapped{cases[7].line};
     fitSpansToCells(snapped, {cell});
     EXPECT_EQ(snapped[0].spans[1].box.x1, 300);
 }

@@ -160,6 +160,30 @@ TEST(DetectRuledCells, GreyFillGivesItsCellTheColour)
     EXPECT_EQ(commands[1].areaMark, 0);
 }
 
+TEST(DetectRuledCells, RulesThatCloseNoCellGoBackToTheBackground)
+{
+    // Beside the grid: a bracket (two rows joined by a left side only)
+    // whose side ends on the rows' own junctions.
+    std::vector<VectorCommand> commands = thinBarGrid();
+    const size_t gridEnd = commands.size();
+    commands.push_back(thinBar(100, 300, 300, 300)); // bracket top
+    commands.push_back(thinBar(100, 350, 300, 350)); // bracket bottom
+    commands.push_back(thinBar(100, 300, 100, 350)); // bracket side
+    const Detection d = detect(commands);
+    expectGridBoxes(d.cells);
+    for (size_t i = 1; i < gridEnd; ++i)
+        EXPECT_EQ(commands[i].disposition, DispositionTableRule) << "grid bar " << i;
+    for (size_t i = gridEnd; i < commands.size(); ++i)
+        EXPECT_EQ(commands[i].disposition, DispositionBackground) << "bar " << i;
+
+    // The same for stroked separators on a page with no cell at all.
+    std::vector<VectorCommand> stroked = {text(), strokePolyline({{100, 300}, {300, 300}}),
+                                          strokePolyline({{400, 100}, {400, 500}})};
+    EXPECT_TRUE(detect(stroked).cells.isEmpty());
+    for (size_t i = 1; i < stroked.size(); ++i)
+        EXPECT_EQ(stroked[i].disposition, DispositionBackground) << "line " << i;
+}
+
 TEST(DetectRuledCells, PageWithoutTextGetsNoCellsAndKeepsRuleMarks)
 {
     std::vector<VectorCommand> commands = thinBarGrid();
@@ -181,6 +205,46 @@ TEST(DetectRuledCells, TooManyThinJunctionsTurnRulesOff)
     EXPECT_TRUE(d.cells.isEmpty());
     for (size_t i = 1; i < commands.size(); ++i)
         ASSERT_EQ(commands[i].disposition, DispositionExamined) << i;
+}
+
+namespace {
+int g_stopPolls = 0;
+int g_stopAtPoll = 0;
+bool countedStop()
+{
+    return ++g_stopPolls >= g_stopAtPoll;
+}
+} // namespace
+
+TEST(DetectRuledCells, GraphPaperStopsAtTheJunctionLimitAndHearsAStop)
+{
+    // 1-mm graph paper: 250 rows and 250 columns of thin bars would cross
+    // 62,500 times; the page has no tables either way.
+    std::vector<VectorCommand> commands = {text()};
+    for (int i = 0; i < 250; ++i) {
+        commands.push_back(thinBar(20, 20 + 2.835f * i, 730, 20 + 2.835f * i));
+        commands.push_back(thinBar(20 + 2.835f * i, 20, 20 + 2.835f * i, 730));
+    }
+    std::vector<VectorCommand> paper = commands;
+    const Detection d = detect(paper);
+    EXPECT_TRUE(d.cells.isEmpty());
+    for (size_t i = 1; i < paper.size(); ++i)
+        ASSERT_EQ(paper[i].disposition, DispositionExamined) << i;
+
+    ruled::RuleLists lists;
+    std::vector<VectorCommand> counted = commands;
+    g_stopPolls = 0;
+    g_stopAtPoll = std::numeric_limits<int>::max();
+    ASSERT_TRUE(ruled::classifyCommands(counted, lists, &countedStop));
+    EXPECT_LE(lists.thinJunctions.size(), size_t(ruled::kMaxThinJunctions) + 1);
+
+    // A stop requested while the rules are being crossed is heard there.
+    g_stopPolls = 0;
+    g_stopAtPoll = int(commands.size()) + 2;
+    ruled::RuleLists stoppedLists;
+    std::vector<VectorCommand> stopped = commands;
+    EXPECT_FALSE(ruled::classifyCommands(stopped, stoppedLists, &countedStop));
+    EXPECT_EQ(g_stopPolls, g_stopAtPoll);
 }
 
 TEST(DetectRuledCells, TooManyStrokedJunctionsTurnRulesOff)

@@ -80,15 +80,15 @@ protected:
     QString source() const { return m_dir.filePath(QStringLiteral("eight.pdf")); }
     QString output() const { return m_dir.filePath(QStringLiteral("eight.txt")); }
 
-    int convert(const char *pages)
+    int convert(const char *pages, int pageCount = 8, Converter *converter = nullptr)
     {
         ConvFileInfo file = makeConvFileInfo(source());
-        file.pageCount = 8;
+        file.pageCount = pageCount;
         file.format = std::uint8_t(OutputFormat::Text);
         setField(file.pageRange, QByteArray(pages));
         setField(file.outputPath, output());
-        Converter converter{QString()};
-        return converter.convertPdf(file, makeConversionOptions());
+        Converter local{QString()};
+        return (converter ? *converter : local).convertPdf(file, makeConversionOptions());
     }
     QByteArray outputBytes() const
     {
@@ -151,6 +151,23 @@ TEST_F(TextPageDriverTest, SelectedPagesAreWrittenByteForByte)
         EXPECT_EQ(bytes.indexOf(kBom, 1), -1) << c.pages << ": the byte order mark comes once";
         EXPECT_EQ(conv::conversionProgress.load(), 100.0f);
     }
+}
+
+TEST_F(TextPageDriverTest, PageThatCannotBeReadKeepsItsSeparatorAndTheOtherPages)
+{
+    // The record claims a ninth page the document does not have: loading it
+    // fails, as a damaged page would.
+    Converter converter{QString()};
+    ASSERT_EQ(convert("8-9", 9, &converter), ConvSucceeded);
+    EXPECT_EQ(outputBytes(), kBom + utf16(QStringLiteral("Page text 8\r\n") + separator(8) + separator(9)));
+    ASSERT_EQ(converter.failedPages().size(), 1);
+    EXPECT_EQ(converter.failedPages().first().pageNumber, 9);
+    EXPECT_FALSE(converter.failedPages().first().reason.isEmpty());
+
+    // A file of nothing but such pages is no conversion at all.
+    QFile::remove(output());
+    EXPECT_EQ(convert("9", 9), ConvFailed);
+    EXPECT_FALSE(QFile::exists(output()));
 }
 
 TEST_F(TextPageDriverTest, StoppedConversionLeavesNoFile)
