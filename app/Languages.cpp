@@ -55,6 +55,18 @@ const QHash<int, QString> &siteTable()
 
 } // namespace
 
+int ocrLanguageFor(int programLanguage)
+{
+    switch (programLanguage) {
+    case 1: return 4;  // Korean
+    case 2: return 3;  // Japanese
+    case 3: return 1;  // Simplified Chinese
+    case 4: return 2;  // Traditional Chinese
+    case 11: return 5; // Russian
+    default: return 0; // English
+    }
+}
+
 QString displayName(int index)
 {
     return inRange(index) ? QString::fromUtf8(kLanguages[index].name) : QStringLiteral("UNKONWN");

@@ -194,20 +194,27 @@ TEST_F(MainWindowTest, EmptyDestinationShowsTheDocumentsFolder)
               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
-TEST_F(MainWindowTest, TemporaryFolderIsEmptiedWhenTheWindowOpensAndCloses)
+// The engine owns its working folder; the window neither makes nor empties
+// it, so files of another conversion running at the same time survive.
+TEST_F(MainWindowTest, WindowLeavesTheWorkingFolderToTheEngine)
 {
     const QString folder = Converter::temporaryFolder();
-    QDir().mkpath(folder + QStringLiteral("keep"));
-    touch(folder + QStringLiteral("left-over.png"));
-    {
-        TestDlg window(config);
-        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("left-over.png")));
-        touch(folder + QStringLiteral("part.xml"));
-    }
-    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("part.xml")));
-    EXPECT_TRUE(QDir(folder + QStringLiteral("keep")).exists());
     // The folder lies in this run's sandbox, not in the user's temporary folder.
     EXPECT_TRUE(folder.startsWith(apptest::sandbox()));
+    QDir(folder).removeRecursively();
+    {
+        TestDlg window(config);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+    QDir().mkpath(folder);
+    touch(folder + QStringLiteral("other-run.png"));
+    {
+        TestDlg window(config);
+        touch(folder + QStringLiteral("part.xml"));
+    }
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("other-run.png")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("part.xml")));
+    QDir(folder).removeRecursively();
 }
 
 TEST_F(MainWindowTest, OptionsButtonStaysDisabledAndConvertNeedsFiles)
@@ -277,11 +284,13 @@ TEST_F(MainWindowTest, TranslationFollowsTheProgramLanguage)
         int language;
         const char *convert;
         bool installed;
-    } cases[] = {{3, "转换", true}, {5, "Konvertieren", true}, {11, "Convert", false}, {40, "Convert", false}};
+        int loaded; // a stored language out of range comes back in range
+    } cases[] = {{3, "转换", true, 3}, {5, "Konvertieren", true, 5}, {11, "Convert", false, 11},
+                 {40, "Convert", false, 12}};
     for (const TranslationCase &c : cases) {
         QSettings().setValue(QStringLiteral("iProgramLanguage"), c.language);
         ASSERT_TRUE(app->loadConfig());
-        EXPECT_EQ(app->language(), c.language);
+        EXPECT_EQ(app->language(), c.loaded);
         EXPECT_EQ(app->translatorInstalled(), c.installed) << c.language;
         {
             TestDlg window(*app->config());
