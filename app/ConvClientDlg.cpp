@@ -32,7 +32,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -139,6 +142,28 @@ ConvClientDlg::ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engin
     m_ui->cbWatermark->hide();
     fillOcrLanguages();
     setUpKeyboard();
+    fitScreen();
+}
+
+void ConvClientDlg::fitScreen()
+{
+    // The content keeps its designed size; on a screen too small for it (a
+    // laptop at 200 %) the window shrinks and the content scrolls.
+    m_ui->windowScroll->viewport()->setAutoFillBackground(false);
+    const QSize designed = m_ui->windowContent->minimumSize();
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    // Room for the title bar and frame of the window manager.
+    const QSize available = display->availableGeometry().size() - QSize(16, 48);
+    int height = std::min(designed.height(), available.height());
+    int width = designed.width();
+    if (height < designed.height())
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    width = std::min(width, available.width());
+    setMaximumWidth(std::max(maximumWidth(), width));
+    setMinimumSize(std::min(320, width), std::min(240, height));
+    resize(width, height);
 }
 
 ConvClientDlg::~ConvClientDlg()
@@ -1114,7 +1139,9 @@ void ConvClientDlg::timerEvent(QTimerEvent *event)
 
 void ConvClientDlg::workerFinished()
 {
-    if (!m_awaitingWorker)
+    // A signal queued before the next file started belongs to a file
+    // already handled.
+    if (!m_awaitingWorker || m_convManager->isRunning())
         return;
     m_awaitingWorker = false;
     handleResult(m_convManager->result());

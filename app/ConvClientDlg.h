@@ -141,6 +141,7 @@ private:
     void buildFileTable();
     void buildStatusLine();
     void setUpKeyboard();
+    void fitScreen();
     void openAddress(const QString &address);
     void setStatusLine(const QString &text);
     void workerFinished();

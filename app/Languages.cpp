@@ -67,6 +67,13 @@ int ocrLanguageFor(int programLanguage)
     }
 }
 
+QString localeName(int index)
+{
+    static const char *const kLocales[kLanguageCount] = {"en", "ko", "ja", "zh_CN", "zh_TW", "de", "fr",
+                                                         "es", "pt_BR", "it", "nl", "ru", "pl"};
+    return QString::fromLatin1(inRange(index) ? kLocales[index] : "en");
+}
+
 QString displayName(int index)
 {
     return inRange(index) ? QString::fromUtf8(kLanguages[index].name) : QStringLiteral("UNKONWN");

@@ -23,6 +23,10 @@ int ocrLanguageFor(int programLanguage);
 QString displayName(int index);
 // "pdfvellix_xx.qm"; empty outside 0..12.
 QString catalogueName(int index);
+// The locale of the language, e.g. "de" or "zh_CN", for Qt's own catalogue
+// ("qtbase_" + locale) of its standard buttons and dialogs; "en" outside
+// 0..12.
+QString localeName(int index);
 bool isOffered(int index);
 QString supportPagePath(int index);
 

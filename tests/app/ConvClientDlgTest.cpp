@@ -9,13 +9,20 @@
 #include "PdfBuilder.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
@@ -274,6 +281,23 @@ TEST_F(MainWindowTest, ClosingDuringAConversionStopsTheWorker)
     window.reset();
 }
 
+// Qt's own texts (standard buttons) follow the program language too.
+TEST_F(MainWindowTest, QtsOwnTextsFollowTheProgramLanguage)
+{
+    ConvClientApp *app = ConvClientApp::instance();
+    ASSERT_NE(app, nullptr);
+    const QString catalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(QDir(catalogues).filePath(QStringLiteral("qtbase_de.qm"))))
+        GTEST_SKIP() << "Qt's German catalogue is not installed";
+    const std::pair<int, const char *> cases[] = {{5, "Abbrechen"}, {3, "取消"}, {0, "Cancel"}};
+    for (const auto &[language, cancel] : cases) {
+        QSettings().setValue(QStringLiteral("iProgramLanguage"), language);
+        ASSERT_TRUE(app->loadConfig());
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(cancel)) << language;
+        app->releaseConfig();
+    }
+}
+
 // The selected catalogue is applied; languages without a catalogue in the
 // bundle fall back to the source texts.
 TEST_F(MainWindowTest, TranslationFollowsTheProgramLanguage)
@@ -405,6 +429,70 @@ TEST(AboutBox, ShowsVersionAndTheLanguagesPages)
         about.show();
         about.grab().save(QDir(keep).filePath(QStringLiteral("about.png")));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The skin paints light surfaces; under a dark desktop theme (light text in
+// the palette) the text on them must still be dark.
+TEST_F(MainWindowTest, DarkDesktopThemeKeepsTextReadable)
+{
+    const QPalette original = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(235, 235, 235));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    QApplication::setPalette(dark);
+
+    config.iProgramLanguage = 0; // the light skin
+    TestDlg window(config);
+    window.show();
+    const auto textOf = [](QWidget *widget, QPalette::ColorRole role) {
+        widget->ensurePolished();
+        return widget->palette().color(role).lightness();
+    };
+    EXPECT_LT(textOf(window.findChild<QWidget *>(QStringLiteral("rbSameFolder")), QPalette::WindowText), 100);
+    EXPECT_LT(textOf(window.findChild<QWidget *>(QStringLiteral("leDstFilePath")), QPalette::Text), 100);
+    EXPECT_LT(textOf(window.findChild<QWidget *>(QStringLiteral("ocrLangsSel")), QPalette::Text), 100);
+    QWidget *table = window.fileTable();
+    EXPECT_LT(textOf(table, QPalette::Text), 100);
+    EXPECT_GT(textOf(table, QPalette::Base), 200);
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("PDFVellix"), QStringLiteral("text"), QMessageBox::Ok,
+                    &window);
+    box.show();
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(textOf(label, QPalette::WindowText), 100);
+    EXPECT_GT(textOf(&box, QPalette::Window), 200);
+    box.hide();
+    window.hide();
+    QApplication::setPalette(original);
+}
+
+} // namespace
+
+namespace {
+
+// A screen smaller than the designed window (a laptop at 200 %) gets a
+// window that fits it, with the content scrolling, so Convert can be reached.
+TEST_F(MainWindowTest, WindowFitsTheScreenAndItsContentScrolls)
+{
+    TestDlg window(config);
+    window.show();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_LE(window.height(), available.height());
+    EXPECT_LE(window.width(), available.width());
+    auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("windowScroll"));
+    ASSERT_NE(scroll, nullptr);
+    QWidget *convert = button(window, "btnConvert");
+    scroll->ensureWidgetVisible(convert);
+    const QRect shown(convert->mapTo(scroll->viewport(), QPoint(0, 0)), convert->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+    window.hide();
 }
 
 } // namespace
