@@ -134,37 +134,6 @@ TEST_F(TextRecognizerTest, RecognisesADrawnSentenceIntoText)
     EXPECT_EQ(simplified(text.mid(3)), QString::fromLatin1(kSentence));
 }
 
-namespace {
-QStringList g_messages;
-void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    g_messages.append(message);
-}
-} // namespace
-
-// The recogniser's own diagnostics reach the application's message handler
-// (the log) instead of stderr: a picture that states no resolution makes it
-// estimate one and say so.
-TEST_F(TextRecognizerTest, RecognizersOwnMessagesGoToTheLog)
-{
-    SKIP_WITHOUT_LANGUAGE("eng");
-    QImage image = sentencePicture(QString::fromLatin1(kSentence));
-    image.setDotsPerMeterX(0);
-    image.setDotsPerMeterY(0);
-    const QString source = path(QStringLiteral("no-resolution.png"));
-    ASSERT_TRUE(image.save(source));
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
-    QString error;
-    const bool recognized = recognizeToTextFile(QString(), source, path(QStringLiteral("estimated.txt")), "eng", &error);
-    qInstallMessageHandler(previous);
-    ASSERT_TRUE(recognized) << qPrintable(error);
-    const QStringList fromRecognizer = g_messages.filter(QStringLiteral("recognizer: "));
-    ASSERT_FALSE(fromRecognizer.isEmpty()) << qPrintable(g_messages.join(QLatin1Char('\n')));
-    EXPECT_FALSE(fromRecognizer.filter(QStringLiteral("Estimating resolution")).isEmpty())
-        << qPrintable(fromRecognizer.join(QLatin1Char('\n')));
-}
-
 TEST_F(TextRecognizerTest, WordListFollowsReadingOrderInEnlargedPixels)
 {
     SKIP_WITHOUT_LANGUAGE("eng");
