@@ -3,6 +3,8 @@
 #include "EnvConfig.h"
 #include "Languages.h"
 
+#include <QLibraryInfo>
+
 #include <new>
 
 ConvClientApp *ConvClientApp::s_instance = nullptr;
@@ -45,6 +47,13 @@ void ConvClientApp::loadTranslator()
     }
     if (!catalogue.isEmpty() && m_translator.load(QStringLiteral(":/res/") + catalogue))
         m_translatorInstalled = installTranslator(&m_translator);
+    if (m_qtTranslatorInstalled) {
+        removeTranslator(&m_qtTranslator);
+        m_qtTranslatorInstalled = false;
+    }
+    if (m_qtTranslator.load(QStringLiteral("qtbase_") + lang::localeName(m_config->iProgramLanguage),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        m_qtTranslatorInstalled = installTranslator(&m_qtTranslator);
 }
 
 int ConvClientApp::execAndSave()

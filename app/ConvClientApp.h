@@ -25,7 +25,8 @@ public:
     // Creates and loads the settings, then loads the translation.
     bool loadConfig();
     // Loads ":/res/" + the catalogue of the current iProgramLanguage into the
-    // translator, installing it only when the load succeeded.
+    // translator, installing it only when the load succeeded, and Qt's own
+    // catalogue of the language (standard buttons, file dialog) beside it.
     void loadTranslator();
     // Runs the event loop, then saves and releases the settings.
     virtual int execAndSave();
@@ -35,6 +36,7 @@ public:
     const QString &applicationFolder() const { return m_applicationFolder; }
     int language() const { return m_language; }
     bool translatorInstalled() const { return m_translatorInstalled; }
+    bool qtTranslatorInstalled() const { return m_qtTranslatorInstalled; }
 
     bool isRunning() { return m_singleInstance.isRunning(); }
     bool sendMessage(const QString &message, int timeoutMs) { return m_singleInstance.sendMessage(message, timeoutMs); }
@@ -48,9 +50,11 @@ private:
     static ConvClientApp *s_instance;
 
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     QString m_applicationFolder;
     std::unique_ptr<EnvConfig> m_config;
     int m_language = 0;
     bool m_translatorInstalled = false;
+    bool m_qtTranslatorInstalled = false;
     SingleInstance m_singleInstance;
 };

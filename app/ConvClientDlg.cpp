@@ -29,7 +29,13 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -38,6 +44,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -62,14 +69,6 @@ QString readResourceText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-void deleteFilesIn(const QString &folder)
-{
-    QDir dir(folder);
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : files)
-        dir.remove(name);
-}
-
 QStandardItem *centred(QStandardItem *item)
 {
     item->setTextAlignment(Qt::AlignCenter);
@@ -91,8 +90,16 @@ bool comesFromWindow(const QWidget &window, const QDropEvent *event)
     return source && (source == &window || window.isAncestorOf(source));
 }
 
+// The poll only follows the running file's progress; the next file starts
+// when the worker's finished() arrives.
 const int kPollMilliseconds = 100;
 const int kPasswordPrompts = 3;
+
+int clampedOcrLanguage(int index)
+{
+    static_assert(std::size(kOcrLanguages) == lang::kOcrLanguageCount);
+    return std::clamp(index, 0, lang::kOcrLanguageCount - 1);
+}
 
 } // namespace
 
@@ -114,8 +121,7 @@ ConvClientDlg::ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engin
     m_loadManager = new LoadManager(*m_convManager, this);
     connect(m_loadManager, &LoadManager::finishedLoading, this, &ConvClientDlg::updateLoadedItems,
             Qt::QueuedConnection);
-
-    prepareTemporaryFolder();
+    connect(m_convManager, &QThread::finished, this, &ConvClientDlg::workerFinished, Qt::QueuedConnection);
 
     setAcceptDrops(true);
     m_ui->btnRemove->setEnabled(false);
@@ -125,6 +131,7 @@ ConvClientDlg::ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engin
     // The options dialog is not part of this window yet.
     m_ui->btnOptions->setEnabled(false);
     buildFileTable();
+    buildStatusLine();
     readSettings();
     m_ui->groupBoxLang->hide();
 
@@ -134,6 +141,29 @@ ConvClientDlg::ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engin
     m_ui->cbOCRInPDF->hide();
     m_ui->cbWatermark->hide();
     fillOcrLanguages();
+    setUpKeyboard();
+    fitScreen();
+}
+
+void ConvClientDlg::fitScreen()
+{
+    // The content keeps its designed size; on a screen too small for it (a
+    // laptop at 200 %) the window shrinks and the content scrolls.
+    m_ui->windowScroll->viewport()->setAutoFillBackground(false);
+    const QSize designed = m_ui->windowContent->minimumSize();
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    // Room for the title bar and frame of the window manager.
+    const QSize available = display->availableGeometry().size() - QSize(16, 48);
+    int height = std::min(designed.height(), available.height());
+    int width = designed.width();
+    if (height < designed.height())
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    width = std::min(width, available.width());
+    setMaximumWidth(std::max(maximumWidth(), width));
+    setMinimumSize(std::min(320, width), std::min(240, height));
+    resize(width, height);
 }
 
 ConvClientDlg::~ConvClientDlg()
@@ -142,21 +172,6 @@ ConvClientDlg::~ConvClientDlg()
         killTimer(m_timerId);
     m_loadManager->wait();
     stopConversion();
-    emptyTemporaryFolder();
-}
-
-void ConvClientDlg::prepareTemporaryFolder()
-{
-    const QString folder = Converter::temporaryFolder();
-    if (QFileInfo::exists(folder))
-        deleteFilesIn(folder);
-    else
-        QDir().mkpath(folder);
-}
-
-void ConvClientDlg::emptyTemporaryFolder()
-{
-    deleteFilesIn(Converter::temporaryFolder());
 }
 
 void ConvClientDlg::buildFileTable()
@@ -170,6 +185,8 @@ void ConvClientDlg::buildFileTable()
     m_table->setShowGrid(false);
     m_table->setItemDelegate(new CustomDelegate(*this, m_table));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control; arrows move inside it.
+    m_table->setTabKeyNavigation(false);
     m_table->setToolTip(tr("You may drag & drop the files to this control directly."));
     m_model = new QStandardItemModel(0, 6, this);
     m_model->setHorizontalHeaderLabels(headerLabels());
@@ -185,6 +202,71 @@ void ConvClientDlg::buildFileTable()
     // The fixed columns fit the fixed window width.
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTableBackground(true);
+}
+
+void ConvClientDlg::buildStatusLine()
+{
+    m_statusLine = new QLabel(m_ui->controls);
+    m_statusLine->setObjectName(QStringLiteral("statusLine"));
+    m_statusLine->setProperty("type", QStringLiteral("main"));
+    m_statusLine->setWordWrap(true);
+    m_statusLine->hide();
+    m_ui->controlsLayout->addWidget(m_statusLine);
+}
+
+void ConvClientDlg::setStatusLine(const QString &text)
+{
+    m_statusLine->setText(text);
+    m_statusLine->setVisible(!text.isEmpty());
+}
+
+QString ConvClientDlg::statusLineText() const
+{
+    return m_statusLine->text();
+}
+
+void ConvClientDlg::setUpKeyboard()
+{
+    // Tab walks the controls as they are laid out: top row, the format
+    // buttons left to right, the list and its buttons, then the output row.
+    Ui::ConvClientDlg &ui = *m_ui;
+    const QList<QWidget *> order = {ui.btnHelp,      ui.btnWord,       ui.btnExcel,       ui.btnImage,
+                                    ui.btnPowerPoint, ui.btnHtml,      ui.btnEPUB,        ui.btnText,
+                                    ui.btnOCR,       ui.ocrLangsSel,   ui.m_langNote,     m_table,
+                                    ui.btnAddFiles,  ui.btnOptions,    ui.btnRemove,      ui.btnClear,
+                                    ui.btnAbout,     ui.cbWatermark,   ui.cbOCRInPDF,     ui.rbSameFolder,
+                                    ui.rbCustomFolder, ui.leDstFilePath, ui.btnOpen,      ui.btnConvert,
+                                    ui.m_taobaoContact};
+    for (QWidget *widget : order) {
+        if (widget != m_table && widget != ui.leDstFilePath && widget != ui.ocrLangsSel)
+            widget->setFocusPolicy(Qt::StrongFocus);
+    }
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    auto *addShortcut = new QShortcut(QKeySequence::Open, this);
+    connect(addShortcut, &QShortcut::activated, this, [this] {
+        if (m_controlsEnabled)
+            addFiles();
+    });
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto *convertShortcut = new QShortcut(keys, this);
+        connect(convertShortcut, &QShortcut::activated, this, [this] {
+            if (m_ui->btnConvert->isEnabled())
+                convert();
+        });
+    }
+    // Delete in the list removes the selected rows (see ItemTableView).
+}
+
+void ConvClientDlg::keyPressEvent(QKeyEvent *event)
+{
+    // A dialog closes on Escape; this main window closes only on purpose.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ConvClientDlg::readSettings()
@@ -225,6 +307,8 @@ void ConvClientDlg::connectSignals()
     connect(ui.btnText, &QPushButton::clicked, this, &ConvClientDlg::selectText);
     connect(ui.btnOCR, &QPushButton::clicked, this, &ConvClientDlg::selectOCR);
     connect(ui.btnAddFiles, &QPushButton::clicked, this, &ConvClientDlg::addFiles);
+    connect(ui.btnRemove, &QPushButton::clicked, this, &ConvClientDlg::removeFiles);
+    connect(ui.btnClear, &QPushButton::clicked, this, &ConvClientDlg::clearItems);
     connect(ui.btnOptions, &QPushButton::clicked, this, &ConvClientDlg::setOptions);
     connect(ui.btnHelp, &QPushButton::clicked, this, &ConvClientDlg::openHelpDoc);
     connect(ui.btnAbout, &QPushButton::clicked, this, &ConvClientDlg::onAbout);
@@ -240,6 +324,7 @@ void ConvClientDlg::fillOcrLanguages()
     m_ui->ocrLangsSel->clear();
     for (const char *name : kOcrLanguages)
         m_ui->ocrLangsSel->addItem(QString::fromUtf8(name));
+    m_config.iDocumentLanguage = clampedOcrLanguage(m_config.iDocumentLanguage);
     m_ui->ocrLangsSel->setCurrentIndex(m_config.iDocumentLanguage);
 }
 
@@ -434,7 +519,11 @@ void ConvClientDlg::refreshStatus(int row)
         break;
     case FileStatus::Skipped:
     case FileStatus::Error:
-    case FileStatus::FileNotExist: item->setForeground(QColor(Qt::red)); break;
+    case FileStatus::FileNotExist:
+        item->setForeground(QColor(Qt::red));
+        // The reason, instead of the table's drop hint.
+        item->setToolTip(m_failureReasons.value(fieldText(record.sourcePath)));
+        break;
     case FileStatus::Converted:
         font.setUnderline(true);
         item->setFont(font);
@@ -464,12 +553,27 @@ void ConvClientDlg::addPaths(const QStringList &paths)
 
 void ConvClientDlg::updateLoadedItems()
 {
-    appendLoadedItems(m_loadManager->takeLoaded());
+    while (std::optional<LoadManager::Batch> batch = m_loadManager->takeBatch())
+        appendLoadedItems(batch->records, !batch->openAsPdf);
 }
 
 void ConvClientDlg::appendLoadedItems(const QList<ConvFileInfo> &loaded)
 {
-    m_currentList.append(loaded);
+    appendLoadedItems(loaded, isPictureKind());
+}
+
+void ConvClientDlg::appendLoadedItems(const QList<ConvFileInfo> &loaded, bool pictureKind)
+{
+    const bool toCurrent = pictureKind == isPictureKind();
+    QList<ConvFileInfo> &target = toCurrent ? m_currentList : storedListOf(pictureKind);
+    for (const ConvFileInfo &record : loaded) {
+        const QString source = fieldText(record.sourcePath);
+        const auto sameSource = [&source](const ConvFileInfo &listed) { return fieldText(listed.sourcePath) == source; };
+        if (std::none_of(target.cbegin(), target.cend(), sameSource))
+            target.append(record);
+    }
+    if (!toCurrent)
+        return;
     moveItems(storedListOf(isPictureKind()), m_currentList);
     refreshRows(false);
     setTableBackground(m_currentList.isEmpty());
@@ -477,9 +581,9 @@ void ConvClientDlg::appendLoadedItems(const QList<ConvFileInfo> &loaded)
 
 void ConvClientDlg::addFiles()
 {
-    const QString filter = isPictureKind() ? QStringLiteral("Images (*.png *.bmp *.jpg)")
+    const QString filter = isPictureKind() ? QStringLiteral("Images (*.png *.bmp *.jpg *.tif *.tiff)")
                                            : QStringLiteral("Adobe PDF Files (*.pdf)");
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Open"), m_lastOpenedFolder, filter);
+    const QStringList files = chooseFiles(filter);
     if (files.isEmpty())
         return;
     setTableBackground(false);
@@ -495,16 +599,20 @@ bool ConvClientDlg::rowAwaitsPassword(int row) const
     return record.needsPassword && passwordIsEmpty(record);
 }
 
-bool ConvClientDlg::promptRowPassword(int row)
+bool ConvClientDlg::promptRowPassword(int row, bool afterWrongPassword)
 {
     if (row < 0 || row >= m_currentList.size())
         return true;
+    ConvFileInfo &record = m_currentList[row];
+    const QString name = QFileInfo(QDir::fromNativeSeparators(fieldText(record.sourcePath))).fileName();
+    const QString prompt = afterWrongPassword
+        ? tr("Wrong password. Please enter the password of \"%1\" again.").arg(name)
+        : tr("Please enter the password of \"%1\".").arg(name);
     QString entered;
-    if (!askPassword(entered))
+    if (!askPassword(prompt, entered))
         return true;
     // The engine opens documents with the password in the local 8-bit code
     // page; the field keeps at most 1023 bytes of it.
-    ConvFileInfo &record = m_currentList[row];
     char buffer[sizeof record.password] = {};
     setField(buffer, entered.toLocal8Bit());
     bool needsPassword = false;
@@ -521,6 +629,17 @@ bool ConvClientDlg::promptRowPassword(int row)
         count->setData(pages, Qt::DisplayRole);
     moveItems(storedListOf(isPictureKind()), m_currentList);
     return true;
+}
+
+bool ConvClientDlg::unlockRow(int row)
+{
+    for (int prompt = 0; prompt < kPasswordPrompts; ++prompt) {
+        if (promptRowPassword(row, prompt > 0))
+            return !rowAwaitsPassword(row);
+    }
+    const QString name = QFileInfo(QDir::fromNativeSeparators(fieldText(m_currentList.at(row).sourcePath))).fileName();
+    setStatusLine(tr("Wrong password: \"%1\" stays locked.").arg(name));
+    return false;
 }
 
 bool ConvClientDlg::validatePageText(int row, const QString &text) const
@@ -693,6 +812,14 @@ void ConvClientDlg::dropEvent(QDropEvent *event)
             paths.append(url.toLocalFile());
     }
     const QStringList files = filelist::collectDroppedFiles(paths, isPictureKind());
+    const int skipped = filelist::countSkippedDrops(paths, isPictureKind());
+    if (skipped > 0) {
+        setStatusLine(isPictureKind()
+                          ? tr("%n dropped file(s) skipped: OCR takes pictures (PNG, JPG, BMP, TIFF); choose another "
+                               "format for PDF files.", "", skipped)
+                          : tr("%n dropped file(s) skipped: this format takes PDF files; choose OCR for pictures.", "",
+                               skipped));
+    }
     if (files.isEmpty())
         return;
     addPaths(files);
@@ -720,12 +847,20 @@ void ConvClientDlg::applyChangedOptions(int previousLanguage)
 
 void ConvClientDlg::openHelpDoc()
 {
-    QDesktopServices::openUrl(QUrl(lang::supportPage(m_config.iProgramLanguage)));
+    openAddress(lang::supportPage(m_config.iProgramLanguage));
 }
 
 void ConvClientDlg::onWangWangBtn()
 {
-    QDesktopServices::openUrl(QUrl(lang::supportChatPage()));
+    openAddress(lang::supportChatPage());
+}
+
+void ConvClientDlg::openAddress(const QString &address)
+{
+    // Without a browser the address is shown where it can be copied.
+    if (!openUrl(QUrl(address)))
+        ask(QMessageBox::Information, tr("No web browser could be started. Please open this address:\n%1").arg(address),
+            QMessageBox::Ok);
 }
 
 void ConvClientDlg::onOCRHelp()
@@ -762,11 +897,23 @@ bool ConvClientDlg::isRunActive() const
     return m_convManager->isRunning() || m_ui->btnConvert->text() == tr("Stop");
 }
 
+bool ConvClientDlg::destinationIsUsable() const
+{
+    // An empty or relative folder would resolve against the process's
+    // working directory, which the user never chose.
+    if (m_ui->rbSameFolder->isChecked())
+        return true;
+    const QString folder = QDir::fromNativeSeparators(m_ui->leDstFilePath->text().trimmed());
+    return !folder.isEmpty() && QDir::isAbsolutePath(folder);
+}
+
 bool ConvClientDlg::passesWriteTest() const
 {
     // The test writes a uniquely named file, so a user's file is never
     // replaced. A chosen folder that does not exist yet is offered for
     // creation when the first row is prepared.
+    if (!destinationIsUsable())
+        return false;
     QString folder;
     if (m_ui->rbSameFolder->isChecked())
         folder = destinationFolder(fieldText(m_currentList.first().sourcePath), true, QString());
@@ -783,9 +930,14 @@ void ConvClientDlg::convert()
     // write test, so a run can always be stopped.
     if (isRunActive()) {
         m_converting = false;
-        m_convManager->stop();
-        setControlsEnabled(true);
-        m_ui->btnConvert->setText(tr("Convert"));
+        if (m_awaitingWorker && m_convManager->stop()) {
+            // The worker reports Stopped through finished(), which readies
+            // the rows.
+            setControlsEnabled(true);
+            m_ui->btnConvert->setText(tr("Convert"));
+        } else {
+            endRun();
+        }
         return;
     }
     if (m_currentList.isEmpty())
@@ -848,6 +1000,7 @@ bool ConvClientDlg::startRun()
         refreshStatus(row);
     m_ui->btnConvert->setText(tr("Stop"));
     m_lastResult = ConvRunning;
+    m_runDone = 0;
     startNextRow();
     if (m_converting && m_timerId < 0)
         m_timerId = startTimer(kPollMilliseconds);
@@ -875,27 +1028,37 @@ void ConvClientDlg::fillOptions()
     setField(m_options.documentLanguage, documentLanguageForSetting(m_config.iDocumentLanguage));
 }
 
-bool ConvClientDlg::prepareRow(ConvFileInfo &record)
+ConvClientDlg::RowPreparation ConvClientDlg::prepareRow(ConvFileInfo &record)
 {
+    // The destination may have been edited since the write test.
+    if (!destinationIsUsable()) {
+        ask(QMessageBox::Warning, tr("You are not allowed to write it into that output folder."), QMessageBox::Ok);
+        return RowPreparation::RunEnds;
+    }
     const QString folder = destinationFolder(fieldText(record.sourcePath), m_ui->rbSameFolder->isChecked(),
                                              m_ui->leDstFilePath->text());
-    bool ready = QFileInfo(folder).isDir();
-    if (!ready
-        && ask(QMessageBox::Question, tr("The specified path does not exist. Do you want to create it?"),
-               QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes)
-        ready = ensureFolder(folder);
+    if (!QFileInfo(folder).isDir()) {
+        // One answer settles the run: No (or Escape) ends it, and so does a
+        // folder that cannot be created, after a single warning.
+        if (ask(QMessageBox::Question, tr("The specified path does not exist. Do you want to create it?"),
+                QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return RowPreparation::RunEnds;
+        if (!ensureFolder(folder)) {
+            ask(QMessageBox::Warning,
+                tr("The folder where the output file is saved can`t be created. Please run the program again."),
+                QMessageBox::Ok);
+            return RowPreparation::RunEnds;
+        }
+    }
     OutputTarget target;
-    if (ready)
-        ready = prepareOutputTarget(folder, fieldText(record.sourcePath), m_selectedFormat, target);
-    if (!ready) {
-        ask(QMessageBox::Warning,
-            tr("The folder where the output file is saved can`t be created. Please run the program again."),
-            QMessageBox::Ok);
-        return false;
+    if (!prepareOutputTarget(folder, fieldText(record.sourcePath), m_selectedFormat, target)) {
+        m_failureReasons.insert(fieldText(record.sourcePath),
+                                tr("No output file name could be prepared in %1.").arg(QDir::toNativeSeparators(folder)));
+        return RowPreparation::RowFailed;
     }
     applyOutputTarget(record, target);
-    return true;
+    return RowPreparation::Prepared;
 }
 
 void ConvClientDlg::startNextRow()
@@ -904,26 +1067,29 @@ void ConvClientDlg::startNextRow()
     // the run moves on: the poll must never apply another row's result to it.
     while (m_converting && m_currentRow < m_currentList.size()) {
         ConvFileInfo &record = m_currentList[m_currentRow];
-        if (!isPictureKind()) {
-            for (int prompt = 0; prompt < kPasswordPrompts && rowAwaitsPassword(m_currentRow); ++prompt) {
-                if (promptRowPassword(m_currentRow))
-                    break;
-            }
-        }
+        if (!isPictureKind() && rowAwaitsPassword(m_currentRow))
+            unlockRow(m_currentRow);
         record.format = quint8(m_selectedFormat);
         const QModelIndex pages = m_model->index(m_currentRow, filelist::SelectedColumn);
         const QString pageText = pages.data(Qt::EditRole).toString();
         // The engine reads "All" untranslated.
         setField(record.pageRange, (pageText == tr("All") ? QStringLiteral("All") : pageText).toUtf8());
         fillOptions();
-        bool started = prepareRow(record);
-        if (started) {
-            // The previous file's thread ends right after publishing its result.
-            m_convManager->wait(2000);
-            started = m_convManager->start(record, m_options);
+        m_failureReasons.remove(fieldText(record.sourcePath));
+        const RowPreparation preparation = prepareRow(record);
+        if (preparation == RowPreparation::RunEnds) {
+            m_converting = false;
+            break;
         }
-        if (started)
-            return;
+        if (preparation == RowPreparation::Prepared) {
+            // Called from the previous file's finished(): its thread is done.
+            if (m_convManager->startAfterWait(record, m_options)) {
+                m_awaitingWorker = true;
+                showRunProgress();
+                return;
+            }
+            m_failureReasons.insert(fieldText(record.sourcePath), tr("The converter is still busy."));
+        }
         record.status = quint8(FileStatus::Error);
         refreshStatus(m_currentRow);
         m_results.append(ConvFailed);
@@ -950,6 +1116,7 @@ void ConvClientDlg::endRun()
     m_ui->btnRemove->setEnabled(m_selectionModel->hasSelection());
     m_ui->btnConvert->setText(tr("Convert"));
     m_converting = false;
+    setStatusLine(QString());
     readyRowsFrom(m_currentRow);
     moveItems(storedListOf(isPictureKind()), m_currentList);
     if (m_currentRow == m_currentList.size())
@@ -962,14 +1129,32 @@ void ConvClientDlg::timerEvent(QTimerEvent *event)
     if (event->timerId() != m_timerId)
         return QDialog::timerEvent(event);
     const int result = m_convManager->result();
-    if (result != m_lastResult || result != ConvRunning)
-        handleResult(result);
     m_lastResult = result;
-    if (result != ConvRunning)
+    if (!m_awaitingWorker || result != ConvRunning)
         return;
     const int percent = std::clamp(int(conv::conversionProgress.load()), 1, 100);
     if (QStandardItem *item = m_model->item(m_currentRow, filelist::StatusColumn))
         item->setData(percent, Qt::EditRole);
+}
+
+void ConvClientDlg::workerFinished()
+{
+    // A signal queued before the next file started belongs to a file
+    // already handled.
+    if (!m_awaitingWorker || m_convManager->isRunning())
+        return;
+    m_awaitingWorker = false;
+    handleResult(m_convManager->result());
+}
+
+void ConvClientDlg::showRunProgress()
+{
+    int remaining = 0;
+    for (int row = m_currentRow; row < m_currentList.size(); ++row) {
+        if (FileStatus(m_currentList.at(row).status) == FileStatus::Waiting)
+            ++remaining;
+    }
+    setStatusLine(tr("Converting %1 of %2").arg(m_runDone + 1).arg(m_runDone + std::max(remaining, 1)));
 }
 
 void ConvClientDlg::handleResult(int result)
@@ -977,10 +1162,20 @@ void ConvClientDlg::handleResult(int result)
     if (result == ConvRunning || m_currentRow >= m_currentList.size())
         return;
     ConvFileInfo &record = m_currentList[m_currentRow];
+    QString reason;
     switch (result) {
-    case ConvSkipped: record.status = quint8(FileStatus::Skipped); break;
-    case ConvFailed: record.status = quint8(FileStatus::Error); break;
-    case ConvCannotOpen: record.status = quint8(FileStatus::FileNotExist); break;
+    case ConvSkipped:
+        record.status = quint8(FileStatus::Skipped);
+        reason = tr("The file needs its password.");
+        break;
+    case ConvFailed:
+        record.status = quint8(FileStatus::Error);
+        reason = tr("The conversion failed.");
+        break;
+    case ConvCannotOpen:
+        record.status = quint8(FileStatus::FileNotExist);
+        reason = tr("The file cannot be opened.");
+        break;
     case ConvStopped:
         record.status = quint8(FileStatus::Stopped);
         refreshStatus(m_currentRow);
@@ -990,6 +1185,7 @@ void ConvClientDlg::handleResult(int result)
             m_timerId = -1;
         }
         m_converting = false;
+        setStatusLine(QString());
         setControlsEnabled(true);
         m_ui->btnConvert->setText(tr("Convert"));
         moveItems(storedListOf(isPictureKind()), m_currentList);
@@ -999,8 +1195,14 @@ void ConvClientDlg::handleResult(int result)
         record.convertedFormat = quint8(m_selectedFormat);
         break;
     }
+    if (!reason.isEmpty()) {
+        // The engine's own account says which page or which writer failed.
+        const QString detail = m_convManager->lastError();
+        m_failureReasons.insert(fieldText(record.sourcePath), detail.isEmpty() ? reason : reason + QLatin1Char('\n') + detail);
+    }
     refreshStatus(m_currentRow);
     ++m_currentRow;
+    ++m_runDone;
     m_results.append(result);
     if (m_reconvert == Reconvert::No) {
         while (m_currentRow < m_currentList.size()
@@ -1058,21 +1260,29 @@ QMessageBox::StandardButton ConvClientDlg::ask(QMessageBox::Icon icon, const QSt
                                                QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, QStringLiteral("PDFVellix"), text, buttons, this);
+    // Addresses and file names in a message can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return QMessageBox::StandardButton(box.exec());
 }
 
-bool ConvClientDlg::askPassword(QString &password)
+bool ConvClientDlg::askPassword(const QString &prompt, QString &password)
 {
     PasswordDlg dialog(this);
+    dialog.setDescription(prompt);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     password = dialog.password();
     return true;
 }
 
-void ConvClientDlg::openUrl(const QUrl &url)
+QStringList ConvClientDlg::chooseFiles(const QString &filter)
 {
-    QDesktopServices::openUrl(url);
+    return QFileDialog::getOpenFileNames(this, tr("Open"), m_lastOpenedFolder, filter);
+}
+
+bool ConvClientDlg::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }
 
 void ConvClientDlg::reject()

@@ -1,12 +1,14 @@
 #pragma once
 // The main window: eight output-format buttons, the file list of the current
 // kind (PDF files for every format but Ocr, picture files for Ocr), the list
-// buttons, the destination folder and the Convert button. It owns the
-// conversion worker and the engine's temporary folder for its lifetime.
+// buttons, the destination folder, the Convert button and a status line for
+// the run's progress and for files it did not take. It owns the conversion
+// worker; the engine owns its working folder.
 
 #include "ConvRecords.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QItemSelection>
 #include <QList>
 #include <QMessageBox>
@@ -37,11 +39,6 @@ public:
     ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engine, QWidget *parent = nullptr);
     ~ConvClientDlg() override;
 
-    // Creates the engine's temporary folder or deletes the files in it
-    // (files only; subfolders stay).
-    static void prepareTemporaryFolder();
-    static void emptyTemporaryFolder();
-
     OutputFormat selectedFormat() const { return m_selectedFormat; }
     bool isPictureKind() const { return m_selectedFormat == OutputFormat::Ocr; }
     const QList<ConvFileInfo> &pdfList() const { return m_pdfList; }
@@ -55,6 +52,8 @@ public:
     ConvManager &convManager() const { return *m_convManager; }
     LoadManager &loadManager() const { return *m_loadManager; }
     QStandardItemModel *fileModel() const { return m_model; }
+    // The text of the status line under the list.
+    QString statusLineText() const;
 
     // Adding paths: records for paths not yet listed go to the loader, which
     // hands them back to updateLoadedItems().
@@ -69,15 +68,23 @@ public:
     void openOutput(int row);
     // The row needs an open password that was not given yet.
     bool rowAwaitsPassword(int row) const;
-    // Asks for the row's password once. False when a password was entered
-    // and did not open the document; true when it did or the user cancelled.
-    bool promptRowPassword(int row);
+    // Asks for the row's password once, naming the file; afterWrongPassword
+    // says the previous entry did not open it. False when a password was
+    // entered and did not open the document; true when it did or the user
+    // cancelled.
+    bool promptRowPassword(int row, bool afterWrongPassword = false);
+    // Asks up to three times while the entered password is wrong; true when
+    // the document opened.
+    bool unlockRow(int row);
     // The text of the state cell for a status.
     QString statusText(const ConvFileInfo &record) const;
 
     // Appends loaded records to the current list, keeps the stored list of
     // the current kind in step and refreshes the rows.
     void appendLoadedItems(const QList<ConvFileInfo> &loaded);
+    // The same for a batch loaded for the given list kind, which may no
+    // longer be the current one; files already in that list are left out.
+    void appendLoadedItems(const QList<ConvFileInfo> &loaded, bool pictureKind);
     // After the options dialog: selects the OCR language and, when the
     // program language changed to an offered one, applies the new catalogue,
     // texts and skin at once.
@@ -117,18 +124,28 @@ protected:
     // returns the button pressed. Tests answer it themselves.
     virtual QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &text,
                                             QMessageBox::StandardButtons buttons);
-    // The password dialog; false when it was cancelled.
-    virtual bool askPassword(QString &password);
-    // Hands a file URL to the desktop's default program.
-    virtual void openUrl(const QUrl &url);
+    // The password dialog showing the prompt; false when it was cancelled.
+    virtual bool askPassword(const QString &prompt, QString &password);
+    // Hands a URL to the desktop's default program; false when none took it.
+    virtual bool openUrl(const QUrl &url);
+    // The file dialog of Add Files with the list kind's filter.
+    virtual QStringList chooseFiles(const QString &filter);
 
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
     void buildFileTable();
+    void buildStatusLine();
+    void setUpKeyboard();
+    void fitScreen();
+    void openAddress(const QString &address);
+    void setStatusLine(const QString &text);
+    void workerFinished();
+    void showRunProgress();
     void readSettings();
     void connectSignals();
     void fillOcrLanguages();
@@ -143,7 +160,9 @@ private:
     bool passesWriteTest() const;
     bool startRun();
     void startNextRow();
-    bool prepareRow(ConvFileInfo &record);
+    enum class RowPreparation { Prepared, RowFailed, RunEnds };
+    RowPreparation prepareRow(ConvFileInfo &record);
+    bool destinationIsUsable() const;
     void fillOptions();
     void handleResult(int result);
     void endRun();
@@ -172,11 +191,18 @@ private:
     bool m_controlsEnabled = true;
     QString m_previousPageText = QStringLiteral("All");
     QString m_lastOpenedFolder;
+    class QLabel *m_statusLine = nullptr;
+    // Why a row failed, by source path, for the tooltip of its state cell.
+    QHash<QString, QString> m_failureReasons;
 
     // Run state of a conversion over the list.
     int m_currentRow = 0;
     int m_timerId = -1;
     int m_lastResult = ConvSucceeded;
+    // A row was handed to the worker and its finished() has not arrived yet.
+    bool m_awaitingWorker = false;
+    int m_runTotal = 0;
+    int m_runDone = 0;
     QList<int> m_results;
     enum class Reconvert { Undecided, Yes, No } m_reconvert = Reconvert::Undecided;
     ConversionOptions m_options{};

@@ -1,9 +1,12 @@
 #include "EnvConfig.h"
 
+#include "Languages.h"
 #include "OfficeDetection.h"
 
 #include <QCoreApplication>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +74,11 @@ bool EnvConfig::load()
         return false;
     QSettings store;
     visitStored(Reader{store});
+    // A hand-edited or foreign store must not leave a list without a choice.
+    iProgramLanguage = std::clamp(iProgramLanguage, 0, lang::kLanguageCount - 1);
+    if (!store.contains(QStringLiteral("iDocumentLanguage")))
+        iDocumentLanguage = lang::ocrLanguageFor(iProgramLanguage);
+    iDocumentLanguage = std::clamp(iDocumentLanguage, 0, lang::kOcrLanguageCount - 1);
     detectOffice();
     return true;
 }
@@ -82,6 +90,10 @@ bool EnvConfig::save()
     QSettings store;
     visitStored(Writer{store});
     store.sync();
+    if (store.status() != QSettings::NoError) {
+        qWarning("settings: cannot write %s", qPrintable(store.fileName()));
+        return false;
+    }
     return true;
 }
 

@@ -12,11 +12,12 @@ public:
     virtual ~EnvConfig() = default;
 
     // Reads every stored field (a missing key keeps the default) and detects
-    // the Office programs. False, changing nothing, when the organization or
-    // application name is empty.
+    // the Office programs. Languages outside their range come back in range;
+    // a document language never stored follows the interface language. False,
+    // changing nothing, when the organization or application name is empty.
     virtual bool load();
-    // Writes every stored field; false, writing nothing, under the same
-    // condition as load().
+    // Writes every stored field; false when the organization or application
+    // name is empty (writing nothing) or the store could not be written.
     virtual bool save();
 
     unsigned int iSelectedFormat = 1;
@@ -42,7 +43,7 @@ public:
     bool bTextImage2EPUB = true;
     bool bNoBookCover = true;
     QString sBookCoverFilePath;
-    int iDocumentLanguage = 1;
+    int iDocumentLanguage = 0;
 
     // Computed by load(), never stored.
     bool bWord2007 = false;

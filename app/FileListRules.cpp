@@ -54,7 +54,8 @@ namespace {
 QStringList listedSuffixes(bool pictureKind)
 {
     if (pictureKind)
-        return {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("bmp")};
+        return {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("tif"),
+                QStringLiteral("tiff")};
     return {QStringLiteral("pdf")};
 }
 
@@ -90,6 +91,17 @@ QStringList collectDroppedFiles(const QStringList &paths, bool pictureKind)
         }
     }
     return found;
+}
+
+int countSkippedDrops(const QStringList &paths, bool pictureKind)
+{
+    int skipped = int(collectDroppedFiles(paths, !pictureKind).size());
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (info.isFile() && !hasListedSuffix(path, pictureKind) && !hasListedSuffix(path, !pictureKind))
+            ++skipped;
+    }
+    return skipped;
 }
 
 bool folderIsWritable(const QString &folder)

@@ -19,14 +19,19 @@ QString sizeText(qint64 bytes);
 bool isValidPageText(const QString &text, int pageCount);
 
 // Whether a file name has a suffix the list kind takes: "pdf" for the PDF
-// formats, "png", "jpg" or "bmp" for the pictures of the Ocr format.
+// formats, "png", "jpg", "bmp", "tif" or "tiff" for the pictures of the Ocr
+// format.
 bool hasListedSuffix(const QString &fileName, bool pictureKind);
 
 // The files a drop of these paths contributes: a file with a listed suffix
 // itself, a folder every matching file below it. For pictures the folder is
-// walked once per suffix (png, jpg, bmp); a walk takes a folder's own files
-// before its subfolders.
+// walked once per suffix (png, jpg, bmp, tif, tiff); a walk takes a folder's
+// own files before its subfolders.
 QStringList collectDroppedFiles(const QStringList &paths, bool pictureKind);
+
+// How many files of such a drop the list kind does not take: files of the
+// other kind (also inside folders) and dropped files of neither kind.
+int countSkippedDrops(const QStringList &paths, bool pictureKind);
 
 // Creates and removes a uniquely named file in the folder; true when both
 // worked. An existing file of the user is never touched.

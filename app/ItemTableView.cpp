@@ -69,7 +69,7 @@ void ItemTableView::mousePressEvent(QMouseEvent *event)
         else if (index.column() == StatusColumn && m_mainWindow.outputReachable(index.row()))
             m_mainWindow.openOutput(index.row());
         else if (index.column() == ItemColumn && m_mainWindow.rowAwaitsPassword(index.row()))
-            m_mainWindow.promptRowPassword(index.row());
+            m_mainWindow.unlockRow(index.row());
     }
     QTableView::mousePressEvent(event);
 }

@@ -55,6 +55,25 @@ const QHash<int, QString> &siteTable()
 
 } // namespace
 
+int ocrLanguageFor(int programLanguage)
+{
+    switch (programLanguage) {
+    case 1: return 4;  // Korean
+    case 2: return 3;  // Japanese
+    case 3: return 1;  // Simplified Chinese
+    case 4: return 2;  // Traditional Chinese
+    case 11: return 5; // Russian
+    default: return 0; // English
+    }
+}
+
+QString localeName(int index)
+{
+    static const char *const kLocales[kLanguageCount] = {"en", "ko", "ja", "zh_CN", "zh_TW", "de", "fr",
+                                                         "es", "pt_BR", "it", "nl", "ru", "pl"};
+    return QString::fromLatin1(inRange(index) ? kLocales[index] : "en");
+}
+
 QString displayName(int index)
 {
     return inRange(index) ? QString::fromUtf8(kLanguages[index].name) : QStringLiteral("UNKONWN");

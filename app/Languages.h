@@ -12,10 +12,21 @@ constexpr int kLanguageCount = 13;
 constexpr int kJapanese = 2;
 constexpr int kGerman = 5;
 
+// The recogniser's document languages, in the order of iDocumentLanguage:
+// English, Simplified Chinese, Traditional Chinese, Japanese, Korean, Russian.
+constexpr int kOcrLanguageCount = 6;
+// The document language that matches an interface language; English for
+// the interface languages the recogniser list does not hold.
+int ocrLanguageFor(int programLanguage);
+
 // "UNKONWN" outside 0..12.
 QString displayName(int index);
 // "pdfvellix_xx.qm"; empty outside 0..12.
 QString catalogueName(int index);
+// The locale of the language, e.g. "de" or "zh_CN", for Qt's own catalogue
+// ("qtbase_" + locale) of its standard buttons and dialogs; "en" outside
+// 0..12.
+QString localeName(int index);
 bool isOffered(int index);
 QString supportPagePath(int index);
 

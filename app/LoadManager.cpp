@@ -3,7 +3,6 @@
 #include "ConvManager.h"
 
 #include <QFileInfo>
-#include <utility>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimerEvent>
@@ -18,65 +17,101 @@ LoadManager::LoadManager(ConvManager &convManager, QWidget *mainWindow)
 
 LoadManager::~LoadManager()
 {
+    // Queued batches are dropped with the window that asked for them.
+    m_cancelled = true;
     wait();
     delete m_loadingDlg;
 }
 
 void LoadManager::load(const QList<ConvFileInfo> &records, bool openAsPdf)
 {
-    if (isRunning())
-        return;
-    m_progress = 0;
-    m_openAsPdf = openAsPdf;
-    m_totalSize = 0;
-    m_workList = records;
+    Batch batch;
+    batch.records = records;
+    batch.openAsPdf = openAsPdf;
     for (const ConvFileInfo &record : records)
-        m_totalSize += double(QFileInfo(fieldText(record.sourcePath)).size());
+        batch.totalSize += double(QFileInfo(fieldText(record.sourcePath)).size());
+    batch.withWindow = openAsPdf && batch.totalSize > kWindowThreshold;
 
-    // Decided before the thread starts: the window's constructor starts it.
-    m_withWindow = openAsPdf && m_totalSize > kWindowThreshold;
-    if (m_withWindow) {
+    bool startThread = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pending.append(batch);
+        startThread = !m_active;
+        m_active = true;
+    }
+    if (batch.withWindow) {
         delete m_loadingDlg;
         m_loadingDlg = new LoadingDlg(*this, m_mainWindow);
         m_loadingDlg->show();
-    } else {
+    }
+    if (startThread) {
+        // A thread that just gave up the queue may still be finishing.
+        wait();
         start(QThread::InheritPriority);
     }
 }
 
-QList<ConvFileInfo> LoadManager::takeLoaded()
+std::optional<LoadManager::Batch> LoadManager::takeBatch()
 {
-    wait();
-    return std::exchange(m_workList, {});
+    QMutexLocker lock(&m_mutex);
+    if (m_loaded.isEmpty())
+        return std::nullopt;
+    return m_loaded.takeFirst();
+}
+
+bool LoadManager::isBusy() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_active;
 }
 
 void LoadManager::run()
 {
-    const bool withWindow = m_withWindow;
-    QList<ConvFileInfo> loaded;
+    for (;;) {
+        Batch batch;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_pending.isEmpty() || m_cancelled) {
+                m_pending.clear();
+                m_active = false;
+                return;
+            }
+            batch = m_pending.takeFirst();
+        }
+        loadBatch(batch);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_loaded.append(batch);
+        }
+        emit finishedLoading();
+    }
+}
+
+void LoadManager::loadBatch(Batch &batch)
+{
+    m_progress = 0;
     double loadedSize = 0;
-    for (ConvFileInfo record : std::as_const(m_workList)) {
+    for (ConvFileInfo &record : batch.records) {
+        if (m_cancelled)
+            return;
         const QString path = fieldText(record.sourcePath);
-        if (m_openAsPdf) {
+        if (batch.openAsPdf) {
             bool needsPassword = false;
             record.pageCount = m_convManager.countPages(path, QByteArray(), needsPassword);
             record.needsPassword = needsPassword ? 1 : 0;
         } else {
             record.pageCount = 0;
         }
-        if (withWindow && m_totalSize > 0) {
+        if (batch.withWindow && batch.totalSize > 0) {
             loadedSize += double(QFileInfo(path).size());
-            m_progress = int(loadedSize / m_totalSize * 100.0);
+            m_progress = int(loadedSize / batch.totalSize * 100.0);
         }
-        loaded.append(record);
     }
-    if (withWindow) {
+    if (batch.withWindow) {
         msleep(100);
         m_progress = kProgressDone;
         msleep(500);
     }
-    m_workList = loaded;
-    emit finishedLoading();
 }
 
 LoadingDlg::LoadingDlg(LoadManager &loader, QWidget *parent)
@@ -94,7 +129,6 @@ LoadingDlg::LoadingDlg(LoadManager &loader, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_labelLoading);
     layout->addWidget(m_progressBar);
-    m_loader.start(QThread::InheritPriority);
     m_timerId = startTimer(50);
 }
 

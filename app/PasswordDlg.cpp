@@ -8,11 +8,12 @@
 
 PasswordDlg::PasswordDlg(QWidget *parent)
     : QDialog(parent)
+    , m_description(new QLabel(tr("Please enter your password for the PDF file."), this))
     , m_linePassword(new QLineEdit(this))
 {
     setWindowTitle(tr("Pdf Converter"));
-    auto *description = new QLabel(tr("Please enter your password for the PDF file."), this);
-    description->setObjectName(QStringLiteral("_description"));
+    m_description->setObjectName(QStringLiteral("_description"));
+    m_description->setWordWrap(true);
     m_linePassword->setObjectName(QStringLiteral("linePassword"));
     m_linePassword->setEchoMode(QLineEdit::Password);
     auto *btnOk = new QPushButton(tr("&Ok"), this);
@@ -26,7 +27,7 @@ PasswordDlg::PasswordDlg(QWidget *parent)
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(description);
+    layout->addWidget(m_description);
     layout->addWidget(m_linePassword);
     layout->addLayout(buttons);
 
@@ -38,4 +39,9 @@ void PasswordDlg::onOk()
 {
     m_password = m_linePassword->text();
     accept();
+}
+
+void PasswordDlg::setDescription(const QString &text)
+{
+    m_description->setText(text);
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 
 class PasswordDlg : public QDialog {
@@ -11,11 +12,15 @@ class PasswordDlg : public QDialog {
 public:
     explicit PasswordDlg(QWidget *parent = nullptr);
     QString password() const { return m_password; }
+    // Replaces the prompt, for example to name the file or to say that the
+    // previous password was wrong.
+    void setDescription(const QString &text);
 
 private slots:
     void onOk();
 
 private:
+    QLabel *m_description;
     QLineEdit *m_linePassword;
     QString m_password;
 };

@@ -2,11 +2,37 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QWidget>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
+
+#ifdef Q_OS_UNIX
+// A folder only this user can enter: made with mode 0700 when missing,
+// refused when another user owns it, tightened when it is ours but open.
+bool isPrivateFolder(const QString &path)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    if (!QFileInfo::exists(path) && !QDir().mkdir(path, ownerOnly))
+        return false;
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != uint(geteuid()))
+        return false;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (info.permissions() & others)
+        return QFile::setPermissions(path, ownerOnly);
+    return true;
+}
+#endif
 
 QString userName()
 {
@@ -33,6 +59,22 @@ QString SingleInstance::channelName(const QString &identity)
     return QStringLiteral("pdfvellix-") + QString::fromLatin1(hash);
 }
 
+QString SingleInstance::channelFolder()
+{
+#ifdef Q_OS_UNIX
+    // Qt's runtime location is $XDG_RUNTIME_DIR or, without it, a per-user
+    // folder of mode 0700 it checks itself.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+    const QString fallback = QDir::home().filePath(QStringLiteral(".pdfvellix-runtime"));
+    return isPrivateFolder(fallback) ? fallback : QString();
+#else
+    // Named pipes and the temporary folder are per user on Windows.
+    return QDir::tempPath();
+#endif
+}
+
 bool SingleInstance::isRunning()
 {
     if (!m_checked) {
@@ -44,7 +86,19 @@ bool SingleInstance::isRunning()
 
 bool SingleInstance::becomePrimary()
 {
-    m_lock = std::make_unique<QLockFile>(QDir::temp().filePath(m_name + QStringLiteral(".lock")));
+    const QString folder = channelFolder();
+    if (folder.isEmpty()) {
+        // Better two windows than a start that anyone could block.
+        qWarning("single instance: no private runtime folder; not checking for another instance");
+        return true;
+    }
+#ifdef Q_OS_UNIX
+    // A full path: the socket goes into the private folder too.
+    m_socketName = QDir(folder).filePath(m_name);
+#else
+    m_socketName = m_name;
+#endif
+    m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(m_name + QStringLiteral(".lock")));
     // QLockFile removes the lock of a process that no longer exists.
     if (!m_lock->tryLock(0))
         return false;
@@ -52,9 +106,9 @@ bool SingleInstance::becomePrimary()
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A crashed primary may have left its socket behind; we hold the lock,
     // so the name is ours.
-    QLocalServer::removeServer(m_name);
-    if (!m_server->listen(m_name))
-        qWarning("single instance: cannot listen on %s: %s", qPrintable(m_name),
+    QLocalServer::removeServer(m_socketName);
+    if (!m_server->listen(m_socketName))
+        qWarning("single instance: cannot listen on %s: %s", qPrintable(m_socketName),
                  qPrintable(m_server->errorString()));
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
     return true;
@@ -81,7 +135,7 @@ bool SingleInstance::sendMessage(const QString &message, int timeoutMs)
     if (!isRunning())
         return false;
     QLocalSocket socket;
-    socket.connectToServer(m_name);
+    socket.connectToServer(m_socketName);
     if (!socket.waitForConnected(timeoutMs))
         return false;
     socket.write(message.toUtf8());

@@ -3,7 +3,9 @@
 // take the lock file becomes the primary instance and listens on a local
 // socket; a later process finds the lock taken and sends its message through
 // that socket instead. The message is UTF-8 text; the connection's end marks
-// its end.
+// its end. Lock and socket live in the user's private runtime folder
+// ($XDG_RUNTIME_DIR, or a per-user folder of mode 0700), never in the shared
+// temporary folder where another user could take the name first.
 
 #include <QLockFile>
 #include <QObject>
@@ -27,6 +29,9 @@ public:
     // The name of the lock file and the socket, derived from the identity
     // and the user, so two users or two copies of the program never meet.
     static QString channelName(const QString &identity);
+    // The folder of the lock file and the socket; empty when no private
+    // folder could be found or made.
+    static QString channelFolder();
 
     // True when another process holds the instance lock. The first call that
     // finds it free takes it and starts listening.
@@ -52,6 +57,7 @@ private:
     void acceptConnection();
 
     QString m_name;
+    QString m_socketName;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     QPointer<QWidget> m_window;

@@ -38,6 +38,10 @@ bool ConvManager::startAfterWait(const ConvFileInfo &file, const ConversionOptio
     m_file = file;
     m_options = options;
     m_result = ConvRunning;
+    {
+        QMutexLocker lock(&m_errorMutex);
+        m_lastError.clear();
+    }
     // Cleared before the thread starts, so a stop() right after start() holds.
     conv::stopRequested = 0;
     // The new file starts at 0: until the thread runs, a poll would otherwise
@@ -70,5 +74,15 @@ void ConvManager::run()
         result = ConvSkipped;
     else
         result = m_converter->convertPdf(m_file, m_options);
+    if (result != ConvSucceeded && result != ConvStopped) {
+        QMutexLocker lock(&m_errorMutex);
+        m_lastError = m_converter->lastError();
+    }
     m_result = result;
+}
+
+QString ConvManager::lastError() const
+{
+    QMutexLocker lock(&m_errorMutex);
+    return m_lastError;
 }

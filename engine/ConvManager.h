@@ -1,11 +1,14 @@
 #pragma once
 // The conversion worker: one thread run per file. The caller hands it a file
-// record and the options, polls result() and conv::conversionProgress, and
-// starts the next file once result() is no longer ConvRunning.
+// record and the options, follows conv::conversionProgress, and takes the
+// file's result (and, for a failure, lastError()) when the thread's
+// finished() signal arrives, queued, on its own thread.
 
 #include "ConvRecords.h"
 #include "Converter.h"
 
+#include <QMutex>
+#include <QString>
 #include <QThread>
 
 #include <atomic>
@@ -30,6 +33,9 @@ public:
     bool stop();
 
     int result() const { return m_result.load(); }
+    // Why the last file failed (which page or which writer), as the engine
+    // reported it; empty after a success or before the first file ends.
+    QString lastError() const;
     Converter &converter() { return *m_converter; }
 
     static int countPages(const QString &path, const QByteArray &password, bool &needsPassword);
@@ -42,4 +48,6 @@ private:
     ConversionOptions m_options;
     std::unique_ptr<Converter> m_converter;
     std::atomic<int> m_result{ConvRunning};
+    mutable QMutex m_errorMutex;
+    QString m_lastError; // guarded by m_errorMutex
 };

@@ -9,6 +9,9 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QtGlobal>
 
 #include <omp.h>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -161,13 +165,66 @@ void keepRecognitionOnThisThread()
         omp_set_max_active_levels(0);
 }
 
+// Tesseract prints its own diagnostics ("Estimating resolution as 604") to
+// stderr unless its process-wide debug_file names a file. They go to a
+// private temporary file instead and are passed on line by line to the
+// application's message handler, which writes the log.
+class RecognizerMessages {
+public:
+    static RecognizerMessages &instance()
+    {
+        static RecognizerMessages messages;
+        return messages;
+    }
+
+    void redirect(tesseract::TessBaseAPI &api)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_file.isOpen())
+            api.SetVariable("debug_file", QFile::encodeName(m_file.fileName()).constData());
+    }
+
+    void forward()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_file.isOpen())
+            return;
+        std::fflush(nullptr); // the recogniser's stream is buffered
+        if (!m_file.seek(m_forwarded))
+            return;
+        const QByteArray fresh = m_file.readAll();
+        m_forwarded += fresh.size();
+        for (const QByteArray &line : fresh.split('\n')) {
+            if (!line.trimmed().isEmpty())
+                qInfo("recognizer: %s", line.trimmed().constData());
+        }
+    }
+
+private:
+    RecognizerMessages()
+    {
+        // Made with O_EXCL under a random name, so the recogniser's fopen
+        // writes into our own file.
+        m_file.setFileTemplate(QDir::temp().filePath(QStringLiteral("pdfvellix-recognizer-XXXXXX.log")));
+        if (!m_file.open())
+            qWarning("recognizer: cannot make a file for its messages; they stay on stderr");
+    }
+
+    std::mutex m_mutex;
+    QTemporaryFile m_file;
+    qint64 m_forwarded = 0;
+};
+
 class TesseractRecognizer : public ocr::Recognizer {
 public:
     explicit TesseractRecognizer(const ocr::RecognizerHooks *hooks) : m_hooks(hooks) {}
 
     bool init(const char *dataFolder, const char *language)
     {
-        if (m_api.Init(dataFolder, language, tesseract::OEM_DEFAULT) == -1)
+        RecognizerMessages::instance().redirect(m_api);
+        const bool initialised = m_api.Init(dataFolder, language, tesseract::OEM_DEFAULT) != -1;
+        RecognizerMessages::instance().forward();
+        if (!initialised)
             return false;
         if (m_api.GetPageSegMode() == tesseract::PSM_SINGLE_BLOCK)
             m_api.SetPageSegMode(tesseract::PSM_AUTO);
@@ -188,6 +245,7 @@ public:
         monitor.cancel_this = const_cast<ocr::RecognizerHooks *>(m_hooks);
         monitor.progress_callback2 = &reportProgress;
         const bool recognized = m_api.Recognize(&monitor) == 0;
+        RecognizerMessages::instance().forward();
         return recognized && !(m_hooks && m_hooks->stopRequested());
     }
 

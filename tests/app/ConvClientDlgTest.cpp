@@ -9,13 +9,20 @@
 #include "PdfBuilder.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
@@ -194,20 +201,27 @@ TEST_F(MainWindowTest, EmptyDestinationShowsTheDocumentsFolder)
               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
-TEST_F(MainWindowTest, TemporaryFolderIsEmptiedWhenTheWindowOpensAndCloses)
+// The engine owns its working folder; the window neither makes nor empties
+// it, so files of another conversion running at the same time survive.
+TEST_F(MainWindowTest, WindowLeavesTheWorkingFolderToTheEngine)
 {
     const QString folder = Converter::temporaryFolder();
-    QDir().mkpath(folder + QStringLiteral("keep"));
-    touch(folder + QStringLiteral("left-over.png"));
-    {
-        TestDlg window(config);
-        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("left-over.png")));
-        touch(folder + QStringLiteral("part.xml"));
-    }
-    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("part.xml")));
-    EXPECT_TRUE(QDir(folder + QStringLiteral("keep")).exists());
     // The folder lies in this run's sandbox, not in the user's temporary folder.
     EXPECT_TRUE(folder.startsWith(apptest::sandbox()));
+    QDir(folder).removeRecursively();
+    {
+        TestDlg window(config);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+    QDir().mkpath(folder);
+    touch(folder + QStringLiteral("other-run.png"));
+    {
+        TestDlg window(config);
+        touch(folder + QStringLiteral("part.xml"));
+    }
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("other-run.png")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("part.xml")));
+    QDir(folder).removeRecursively();
 }
 
 TEST_F(MainWindowTest, OptionsButtonStaysDisabledAndConvertNeedsFiles)
@@ -267,6 +281,23 @@ TEST_F(MainWindowTest, ClosingDuringAConversionStopsTheWorker)
     window.reset();
 }
 
+// Qt's own texts (standard buttons) follow the program language too.
+TEST_F(MainWindowTest, QtsOwnTextsFollowTheProgramLanguage)
+{
+    ConvClientApp *app = ConvClientApp::instance();
+    ASSERT_NE(app, nullptr);
+    const QString catalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(QDir(catalogues).filePath(QStringLiteral("qtbase_de.qm"))))
+        GTEST_SKIP() << "Qt's German catalogue is not installed";
+    const std::pair<int, const char *> cases[] = {{5, "Abbrechen"}, {3, "取消"}, {0, "Cancel"}};
+    for (const auto &[language, cancel] : cases) {
+        QSettings().setValue(QStringLiteral("iProgramLanguage"), language);
+        ASSERT_TRUE(app->loadConfig());
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(cancel)) << language;
+        app->releaseConfig();
+    }
+}
+
 // The selected catalogue is applied; languages without a catalogue in the
 // bundle fall back to the source texts.
 TEST_F(MainWindowTest, TranslationFollowsTheProgramLanguage)
@@ -277,11 +308,13 @@ TEST_F(MainWindowTest, TranslationFollowsTheProgramLanguage)
         int language;
         const char *convert;
         bool installed;
-    } cases[] = {{3, "转换", true}, {5, "Konvertieren", true}, {11, "Convert", false}, {40, "Convert", false}};
+        int loaded; // a stored language out of range comes back in range
+    } cases[] = {{3, "转换", true, 3}, {5, "Konvertieren", true, 5}, {11, "Convert", false, 11},
+                 {40, "Convert", false, 12}};
     for (const TranslationCase &c : cases) {
         QSettings().setValue(QStringLiteral("iProgramLanguage"), c.language);
         ASSERT_TRUE(app->loadConfig());
-        EXPECT_EQ(app->language(), c.language);
+        EXPECT_EQ(app->language(), c.loaded);
         EXPECT_EQ(app->translatorInstalled(), c.installed) << c.language;
         {
             TestDlg window(*app->config());
@@ -396,6 +429,70 @@ TEST(AboutBox, ShowsVersionAndTheLanguagesPages)
         about.show();
         about.grab().save(QDir(keep).filePath(QStringLiteral("about.png")));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The skin paints light surfaces; under a dark desktop theme (light text in
+// the palette) the text on them must still be dark.
+TEST_F(MainWindowTest, DarkDesktopThemeKeepsTextReadable)
+{
+    const QPalette original = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(235, 235, 235));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    QApplication::setPalette(dark);
+
+    config.iProgramLanguage = 0; // the light skin
+    TestDlg window(config);
+    window.show();
+    const auto textOf = [](QWidget *widget, QPalette::ColorRole role) {
+        widget->ensurePolished();
+        return widget->palette().color(role).lightness();
+    };
+    EXPECT_LT(textOf(window.findChild<QWidget *>(QStringLiteral("rbSameFolder")), QPalette::WindowText), 100);
+    EXPECT_LT(textOf(window.findChild<QWidget *>(QStringLiteral("leDstFilePath")), QPalette::Text), 100);
+    EXPECT_LT(textOf(window.findChild<QWidget *>(QStringLiteral("ocrLangsSel")), QPalette::Text), 100);
+    QWidget *table = window.fileTable();
+    EXPECT_LT(textOf(table, QPalette::Text), 100);
+    EXPECT_GT(textOf(table, QPalette::Base), 200);
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("PDFVellix"), QStringLiteral("text"), QMessageBox::Ok,
+                    &window);
+    box.show();
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(textOf(label, QPalette::WindowText), 100);
+    EXPECT_GT(textOf(&box, QPalette::Window), 200);
+    box.hide();
+    window.hide();
+    QApplication::setPalette(original);
+}
+
+} // namespace
+
+namespace {
+
+// A screen smaller than the designed window (a laptop at 200 %) gets a
+// window that fits it, with the content scrolling, so Convert can be reached.
+TEST_F(MainWindowTest, WindowFitsTheScreenAndItsContentScrolls)
+{
+    TestDlg window(config);
+    window.show();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_LE(window.height(), available.height());
+    EXPECT_LE(window.width(), available.width());
+    auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("windowScroll"));
+    ASSERT_NE(scroll, nullptr);
+    QWidget *convert = button(window, "btnConvert");
+    scroll->ensureWidgetVisible(convert);
+    const QRect shown(convert->mapTo(scroll->viewport(), QPoint(0, 0)), convert->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+    window.hide();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "EnvConfig.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -31,7 +33,8 @@ TEST_F(EnvConfigTest, EmptyStoreLoadsDefaults)
     EXPECT_TRUE(config.bEachPageAnImage);
     EXPECT_TRUE(config.bTextImage2EPUB);
     EXPECT_TRUE(config.bNoBookCover);
-    EXPECT_EQ(config.iDocumentLanguage, 1);
+    // English pictures for the English interface.
+    EXPECT_EQ(config.iDocumentLanguage, 0);
     EXPECT_EQ(config.bExcelAny, config.bExcel2007);
     EXPECT_EQ(config.bPowerPointAny, config.bPowerPoint2007);
     EXPECT_TRUE(!config.bWord2007 || config.bWordAny);
@@ -118,6 +121,62 @@ TEST_F(EnvConfigTest, RefusesWithoutOrganizationName)
     EXPECT_FALSE(loaded);
     EXPECT_EQ(config.iDocumentLanguage, 4);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("iDocumentLanguage")));
+}
+
+} // namespace
+
+namespace {
+
+// The languages a combo box shows come back within its range; a document
+// language never stored follows the interface language.
+TEST_F(EnvConfigTest, LanguagesAreClampedAndTheDocumentLanguageFollowsTheInterface)
+{
+    struct LanguageCase {
+        QVariant program;
+        QVariant document; // invalid: not stored
+        int loadedProgram;
+        int loadedDocument;
+    } cases[] = {
+        {0, QVariant(), 0, 0},   // English interface: English pictures
+        {3, QVariant(), 3, 1},   // Simplified Chinese
+        {2, QVariant(), 2, 3},   // Japanese
+        {5, QVariant(), 5, 0},   // German: the recogniser's English
+        {3, 2, 3, 2},            // a stored choice stays
+        {-1, -1, 0, 0},
+        {13, 6, 12, 5},
+        {99, 99, 12, 5},
+    };
+    for (const LanguageCase &c : cases) {
+        apptest::clearSettings();
+        {
+            QSettings store;
+            store.setValue(QStringLiteral("iProgramLanguage"), c.program);
+            if (c.document.isValid())
+                store.setValue(QStringLiteral("iDocumentLanguage"), c.document);
+        }
+        EnvConfig config;
+        ASSERT_TRUE(config.load());
+        EXPECT_EQ(config.iProgramLanguage, c.loadedProgram) << c.program.toInt();
+        EXPECT_EQ(config.iDocumentLanguage, c.loadedDocument) << c.program.toInt() << "/" << c.document.toInt();
+        // What is written back is what was shown.
+        ASSERT_TRUE(config.save());
+        EXPECT_EQ(QSettings().value(QStringLiteral("iDocumentLanguage")).toInt(), c.loadedDocument);
+    }
+}
+
+// A store that cannot be written reports it instead of claiming success.
+TEST_F(EnvConfigTest, SaveReportsAStoreThatCannotBeWritten)
+{
+    const QString file = QSettings().fileName();
+    ASSERT_FALSE(file.isEmpty());
+    QFile::remove(file);
+    // A folder where the settings file should be makes every write fail.
+    ASSERT_TRUE(QDir().mkpath(file));
+    EnvConfig config;
+    config.iDocumentLanguage = 3;
+    const bool saved = config.save();
+    QDir(file).removeRecursively();
+    EXPECT_FALSE(saved);
 }
 
 } // namespace

@@ -25,7 +25,10 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPointer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -36,6 +39,13 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
+
+// Readable failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -67,6 +77,25 @@ private:
     bool m_waitForStop;
 };
 
+// Fails on the given page the way a page writer does.
+class FailingConverter : public Converter {
+public:
+    explicit FailingConverter(int failingPage)
+        : Converter(QCoreApplication::applicationDirPath())
+        , m_failingPage(failingPage)
+    {
+    }
+
+protected:
+    bool convertPage(const ConvFileInfo &, int, int pageNumber, const ConversionOptions &) override
+    {
+        return pageNumber != m_failingPage;
+    }
+
+private:
+    int m_failingPage;
+};
+
 class DrivenDlg : public ConvClientDlg {
 public:
     using ConvClientDlg::ConvClientDlg;
@@ -79,7 +108,9 @@ public:
     std::deque<QMessageBox::StandardButton> answers;
     std::deque<QString> passwords; // an empty entry cancels the dialog
     int passwordPrompts = 0;
+    QStringList passwordTexts; // the prompt of every password dialog
     QList<QUrl> opened;
+    bool browserStarts = true;
 
     QStringList questionsWith(const QString &part) const { return questions.filter(part); }
 
@@ -96,9 +127,10 @@ protected:
         }
         return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     }
-    bool askPassword(QString &password) override
+    bool askPassword(const QString &prompt, QString &password) override
     {
         ++passwordPrompts;
+        passwordTexts.append(prompt);
         if (passwords.empty() || passwords.front().isEmpty()) {
             if (!passwords.empty())
                 passwords.pop_front();
@@ -108,7 +140,20 @@ protected:
         passwords.pop_front();
         return true;
     }
-    void openUrl(const QUrl &url) override { opened.append(url); }
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return browserStarts;
+    }
+    QStringList chooseFiles(const QString &filter) override
+    {
+        filters.append(filter);
+        return chosenFiles;
+    }
+
+public:
+    QStringList filters;     // the filter of every file dialog
+    QStringList chosenFiles; // what the file dialog returns
 };
 
 bool waitUntil(const std::function<bool()> &done)
@@ -163,7 +208,11 @@ protected:
         QDir().mkpath(QFileInfo(path).absolutePath());
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::white);
-        EXPECT_TRUE(image.save(path));
+        // The list goes by the name; TIFF names get PNG bytes, as Qt may
+        // have no TIFF writer.
+        const bool tiff = path.endsWith(QStringLiteral(".tif"), Qt::CaseInsensitive)
+            || path.endsWith(QStringLiteral(".tiff"), Qt::CaseInsensitive);
+        EXPECT_TRUE(image.save(path, tiff ? "PNG" : nullptr));
         return path;
     }
     std::unique_ptr<DrivenDlg> window(bool waitForStop = false)
@@ -491,23 +540,58 @@ TEST_F(FileListTest, WriteTestLeavesTheUsersFilesAlone)
     EXPECT_EQ(cellText(*dlg, 0, filelist::StatusColumn), QStringLiteral("doc.txt"));
 }
 
-// A row whose destination folder cannot be prepared fails on its own; it
-// never takes the result of the row before it.
-TEST_F(FileListTest, RowWithoutDestinationFailsAndTheRunGoesOn)
+// Answering No to creating a missing destination folder ends the run there:
+// the question comes once, the rows from there on are Ready again and no
+// summary follows. The rows before it keep their results.
+TEST_F(FileListTest, NoToCreatingTheFolderEndsTheRunOnce)
 {
     auto dlg = window();
-    load(*dlg, {pdf(QStringLiteral("a.pdf")), pdf(QStringLiteral("gone/b.pdf")), pdf(QStringLiteral("c.pdf"))});
+    load(*dlg, {pdf(QStringLiteral("a.pdf")), pdf(QStringLiteral("gone/b.pdf")), pdf(QStringLiteral("gone/c.pdf"))});
     ASSERT_TRUE(QDir(QDir(m_folder).filePath(QStringLiteral("gone"))).removeRecursively());
-    dlg->answers = {QMessageBox::No}; // do not create the missing folder
+    dlg->answers = {QMessageBox::No};
+    runToTheEnd(*dlg);
+    EXPECT_EQ(dlg->questions,
+              QStringList{QStringLiteral("The specified path does not exist. Do you want to create it?")});
+    EXPECT_EQ(cellText(*dlg, 0, filelist::StatusColumn), QStringLiteral("a.txt"));
+    EXPECT_EQ(cellText(*dlg, 1, filelist::StatusColumn), QString());
+    EXPECT_EQ(cellText(*dlg, 2, filelist::StatusColumn), QString());
+    EXPECT_EQ(FileStatus(dlg->currentList().at(1).status), FileStatus::Ready);
+    EXPECT_EQ(dlg->findChild<QPushButton *>(QStringLiteral("btnConvert"))->text(), QStringLiteral("Convert"));
+
+    // A custom folder for every row: Escape (counted as No) is asked once
+    // for the whole list, not once per row.
+    auto custom = window();
+    load(*custom, {pdf(QStringLiteral("d.pdf")), pdf(QStringLiteral("e.pdf")), pdf(QStringLiteral("f.pdf"))});
+    custom->findChild<QRadioButton *>(QStringLiteral("rbCustomFolder"))->setChecked(true);
+    custom->findChild<QLineEdit *>(QStringLiteral("leDstFilePath"))
+        ->setText(QDir::toNativeSeparators(QDir(m_folder).filePath(QStringLiteral("missing/out"))));
+    custom->answers = {QMessageBox::Escape};
+    runToTheEnd(*custom);
+    EXPECT_EQ(custom->questions.size(), 1);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(FileStatus(custom->currentList().at(row).status), FileStatus::Ready) << row;
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("missing"))));
+}
+
+// A folder that cannot be created (a file stands in its way) is reported
+// once and ends the run.
+TEST_F(FileListTest, FolderThatCannotBeCreatedIsReportedOnce)
+{
+    auto dlg = window();
+    load(*dlg, {pdf(QStringLiteral("a.pdf")), pdf(QStringLiteral("b.pdf"))});
+    QFile blocker(QDir(m_folder).filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    dlg->findChild<QRadioButton *>(QStringLiteral("rbCustomFolder"))->setChecked(true);
+    dlg->findChild<QLineEdit *>(QStringLiteral("leDstFilePath"))
+        ->setText(QDir::toNativeSeparators(QDir(m_folder).filePath(QStringLiteral("blocker/out"))));
     runToTheEnd(*dlg);
     EXPECT_EQ(dlg->questions,
               (QStringList{QStringLiteral("The specified path does not exist. Do you want to create it?"),
                            QStringLiteral("The folder where the output file is saved can`t be created. Please run "
-                                          "the program again."),
-                           QStringLiteral("Conversion Finished. Total = 3, Successed = 2, Failed = 1.")}));
-    EXPECT_EQ(cellText(*dlg, 0, filelist::StatusColumn), QStringLiteral("a.txt"));
-    EXPECT_EQ(cellText(*dlg, 1, filelist::StatusColumn), QStringLiteral("Error"));
-    EXPECT_EQ(cellText(*dlg, 2, filelist::StatusColumn), QStringLiteral("c.txt"));
+                                          "the program again.")}));
+    EXPECT_EQ(FileStatus(dlg->currentList().at(0).status), FileStatus::Ready);
+    EXPECT_EQ(FileStatus(dlg->currentList().at(1).status), FileStatus::Ready);
 }
 
 TEST_F(FileListTest, ClearAsksAndEmptiesBothViews)
@@ -540,4 +624,227 @@ TEST_F(FileListTest, SelectingARowLeavesTheHeaderLabelsAsTheyWere)
     table->setCurrentIndex(table->model()->index(0, filelist::PagesColumn));
     QCoreApplication::processEvents();
     EXPECT_EQ(table->horizontalHeader()->grab().toImage(), before) << "bold labels no longer fit their columns";
+}
+
+TEST_F(FileListTest, RemoveAndClearButtonsWork)
+{
+    auto dlg = window();
+    load(*dlg, {pdf(QStringLiteral("a.pdf")), pdf(QStringLiteral("b.pdf")), pdf(QStringLiteral("c.pdf"))});
+    auto *remove = dlg->findChild<QPushButton *>(QStringLiteral("btnRemove"));
+    auto *clear = dlg->findChild<QPushButton *>(QStringLiteral("btnClear"));
+    dlg->fileTable()->selectRow(1);
+    ASSERT_TRUE(remove->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_EQ(dlg->currentList().size(), 2);
+    EXPECT_EQ(cellText(*dlg, 1, filelist::NameColumn), QStringLiteral("c.pdf"));
+    EXPECT_EQ(dlg->questions.last(), QStringLiteral("Are you sure to remove the selected items from the list?"));
+
+    ASSERT_TRUE(clear->isEnabled());
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_TRUE(dlg->currentList().isEmpty());
+    EXPECT_TRUE(dlg->pdfList().isEmpty());
+    EXPECT_EQ(dlg->fileModel()->rowCount(), 0);
+}
+
+// A failed row tells why in its tooltip: the engine's own report names the
+// page that failed, instead of the table's drop hint.
+TEST_F(FileListTest, FailedRowShowsTheReasonInItsTooltip)
+{
+    auto dlg = std::make_unique<DrivenDlg>(config, std::make_unique<FailingConverter>(2));
+    const QString damaged = QDir(m_folder).filePath(QStringLiteral("damaged.pdf"));
+    QFile junk(damaged);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("%PDF-1.4 this is not a document");
+    junk.close();
+    load(*dlg, {pdf(QStringLiteral("three.pdf"), 3), damaged, pdf(QStringLiteral("one.pdf"))});
+    runToTheEnd(*dlg);
+
+    const QModelIndex failed = dlg->fileModel()->index(0, filelist::StatusColumn);
+    EXPECT_EQ(failed.data().toString(), QStringLiteral("Error"));
+    const QString reason = failed.data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("The conversion failed.\n"))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("at 2 page"))) << reason.toStdString();
+    const QString unopened = dlg->fileModel()->index(1, filelist::StatusColumn).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(unopened.startsWith(QStringLiteral("The file cannot be opened."))) << unopened.toStdString();
+    EXPECT_TRUE(dlg->fileModel()->index(2, filelist::StatusColumn).data(Qt::ToolTipRole).toString().endsWith(
+        QStringLiteral("one.txt")));
+}
+
+// The prompt names the file, and after a wrong password says so; a click on
+// the lock asks again instead of closing silently.
+TEST_F(FileListTest, PasswordPromptNamesTheFileAndSaysWhenThePasswordWasWrong)
+{
+    auto dlg = window();
+    load(*dlg, {pdf(QStringLiteral("locked.pdf"), 2, true)});
+    dlg->passwords = {QStringLiteral("wrong"), QStringLiteral("secret")};
+    EXPECT_TRUE(dlg->unlockRow(0));
+    ASSERT_EQ(dlg->passwordTexts.size(), 2);
+    EXPECT_EQ(dlg->passwordTexts.at(0), QStringLiteral("Please enter the password of \"locked.pdf\"."));
+    EXPECT_EQ(dlg->passwordTexts.at(1),
+              QStringLiteral("Wrong password. Please enter the password of \"locked.pdf\" again."));
+    EXPECT_FALSE(dlg->rowAwaitsPassword(0));
+
+    auto other = window();
+    load(*other, {pdf(QStringLiteral("other.pdf"), 2, true)});
+    other->passwords = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    EXPECT_FALSE(other->unlockRow(0));
+    EXPECT_EQ(other->passwordPrompts, 3);
+    EXPECT_EQ(other->statusLineText(), QStringLiteral("Wrong password: \"other.pdf\" stays locked."));
+}
+
+// Files of the other kind in a drop are counted in the status line.
+TEST_F(FileListTest, SkippedDropsAreCountedInTheStatusLine)
+{
+    const QString a = pdf(QStringLiteral("drop/a.pdf"));
+    const QString b = pdf(QStringLiteral("drop/b.pdf"));
+    const QString png = picture(QStringLiteral("drop/p.png"));
+    const QString tiff = picture(QStringLiteral("drop/scan.tiff"));
+    const QString tif = picture(QStringLiteral("drop/sub/old.TIF"));
+    EXPECT_EQ(filelist::countSkippedDrops({QDir(m_folder).filePath(QStringLiteral("drop"))}, true), 2);
+    EXPECT_EQ(filelist::countSkippedDrops({a, png}, false), 1);
+
+    auto dlg = window();
+    dlg->selectOCR();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b), QUrl::fromLocalFile(png),
+                  QUrl::fromLocalFile(tiff), QUrl::fromLocalFile(tif)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    dlg->dropEvent(&drop);
+    EXPECT_TRUE(dlg->statusLineText().startsWith(QStringLiteral("2 dropped file(s) skipped"))) << dlg->statusLineText().toStdString();
+    // TIFF pictures are taken like the other picture kinds.
+    ASSERT_TRUE(waitUntil([&] { return dlg->currentList().size() == 3; }));
+    EXPECT_EQ(cellText(*dlg, 2, filelist::NameColumn), QStringLiteral("old.TIF"));
+}
+
+TEST(FileListRules, PictureKindsIncludeTiff)
+{
+    const std::tuple<const char *, bool, bool> cases[] = {
+        {"a.pdf", false, true},  {"a.PDF", false, true},  {"a.png", true, true},   {"a.jpg", true, true},
+        {"a.bmp", true, true},   {"a.tif", true, true},   {"a.TIFF", true, true},  {"a.tif", false, false},
+        {"a.gif", true, false},  {"a.pdf", true, false},  {"tiff", true, false},
+    };
+    for (const auto &[name, pictureKind, listed] : cases)
+        EXPECT_EQ(filelist::hasListedSuffix(QString::fromLatin1(name), pictureKind), listed) << name;
+}
+
+TEST_F(FileListTest, AddFilesOffersTiffForOcr)
+{
+    auto dlg = window();
+    dlg->selectOCR();
+    dlg->chosenFiles = {picture(QStringLiteral("scan.tif"))};
+    dlg->addFiles();
+    ASSERT_EQ(dlg->filters.size(), 1);
+    EXPECT_TRUE(dlg->filters.at(0).contains(QStringLiteral("*.tif ")));
+    EXPECT_TRUE(dlg->filters.at(0).contains(QStringLiteral("*.tiff")));
+    ASSERT_TRUE(waitUntil([&] { return dlg->currentList().size() == 1; }));
+}
+
+// Each batch comes back to the list it was added for, and a batch added
+// while another loads waits its turn instead of replacing it.
+TEST_F(FileListTest, LoadBatchesKeepTheirListAndQueue)
+{
+    auto dlg = window();
+    QStringList first;
+    for (int i = 0; i < 6; ++i)
+        first.append(pdf(QStringLiteral("first%1.pdf").arg(i), 2));
+    const QString second = pdf(QStringLiteral("second.pdf"));
+    dlg->addPaths(first);
+    dlg->addPaths({second});
+    // Switch to pictures while the PDFs load.
+    dlg->selectOCR();
+    ASSERT_TRUE(waitUntil([&] { return !dlg->loadManager().isBusy() && dlg->pdfList().size() == 7; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dlg->currentList().isEmpty());
+    EXPECT_TRUE(dlg->pictureList().isEmpty());
+    EXPECT_EQ(dlg->fileModel()->rowCount(), 0);
+    dlg->selectText();
+    ASSERT_EQ(dlg->currentList().size(), 7);
+    EXPECT_EQ(cellText(*dlg, 6, filelist::NameColumn), QStringLiteral("second.pdf"));
+    EXPECT_EQ(cellText(*dlg, 0, filelist::PagesColumn), QStringLiteral("2"));
+}
+
+// An empty or relative destination would write into the process's working
+// folder: it is refused like a folder that cannot be written.
+TEST_F(FileListTest, EmptyOrRelativeDestinationIsRefused)
+{
+    for (const char *destination : {"", "  ", "out", "./out"}) {
+        auto dlg = window();
+        load(*dlg, {pdf(QStringLiteral("a.pdf"))});
+        dlg->findChild<QRadioButton *>(QStringLiteral("rbCustomFolder"))->setChecked(true);
+        dlg->findChild<QLineEdit *>(QStringLiteral("leDstFilePath"))->setText(QString::fromLatin1(destination));
+        dlg->convert();
+        EXPECT_EQ(dlg->questions,
+                  QStringList{QStringLiteral("You are not allowed to write it into that output folder.")})
+            << destination;
+        EXPECT_FALSE(dlg->isConverting());
+        EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("out"))));
+        EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("a.txt"))));
+    }
+}
+
+// The status line counts the files of the run; it is empty again after it.
+TEST_F(FileListTest, StatusLineCountsTheRunsFiles)
+{
+    auto dlg = window(true);
+    load(*dlg, {pdf(QStringLiteral("a.pdf")), pdf(QStringLiteral("b.pdf"))});
+    dlg->convert();
+    EXPECT_EQ(dlg->statusLineText(), QStringLiteral("Converting 1 of 2"));
+    dlg->convert(); // Stop
+    ASSERT_TRUE(waitUntil([&] { return !dlg->convManager().isRunning(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dlg->statusLineText().isEmpty());
+}
+
+// Every control is reached by Tab in the order it is laid out; Escape leaves
+// the window open; Ctrl+O adds files and Ctrl+Enter converts.
+TEST_F(FileListTest, KeyboardReachesEveryControl)
+{
+    auto dlg = window();
+    load(*dlg, {pdf(QStringLiteral("listed.pdf"))});
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+    // Disabled controls (Options, and Remove without a selection) and the
+    // unchecked radio button of the pair are passed over, as usual.
+    const QStringList expected = {"btnHelp",     "btnWord",   "btnExcel",  "btnImage",      "btnPowerPoint",
+                                  "btnHtml",     "btnEPUB",   "btnText",   "btnOCR",        "fileTable",
+                                  "btnAddFiles", "btnClear",  "btnAbout",  "rbSameFolder",  "leDstFilePath",
+                                  "btnOpen",     "btnConvert", "m_taobaoContact", "btnHelp"};
+    auto *help = dlg->findChild<QWidget *>(QStringLiteral("btnHelp"));
+    help->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int step = 0; step < expected.size(); ++step) {
+        QWidget *focused = QApplication::focusWidget();
+        visited.append(focused ? focused->objectName() : QStringLiteral("(none)"));
+        QTest::keyClick(focused ? focused : dlg.get(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
+
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dlg->isVisible());
+
+    dlg->chosenFiles = {pdf(QStringLiteral("keys.pdf"))};
+    QTest::keyClick(dlg.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dlg->filters.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return dlg->currentList().size() == 2; }));
+    QTest::keyClick(dlg.get(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return !dlg->isConverting() && !dlg->convManager().isRunning(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cellText(*dlg, 1, filelist::StatusColumn), QStringLiteral("keys.txt"));
+    dlg->hide();
+}
+
+// Without a browser the address is shown where it can be copied.
+TEST_F(FileListTest, HelpWithoutABrowserShowsTheAddress)
+{
+    auto dlg = window();
+    dlg->browserStarts = false;
+    dlg->openHelpDoc();
+    dlg->onWangWangBtn();
+    ASSERT_EQ(dlg->opened.size(), 2);
+    ASSERT_EQ(dlg->questions.size(), 2);
+    EXPECT_TRUE(dlg->questions.at(0).contains(dlg->opened.at(0).toString()));
+    EXPECT_TRUE(dlg->questions.at(1).contains(dlg->opened.at(1).toString()));
+    dlg->browserStarts = true;
+    dlg->openHelpDoc();
+    EXPECT_EQ(dlg->questions.size(), 2);
 }

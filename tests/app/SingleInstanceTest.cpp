@@ -2,6 +2,9 @@
 #include "SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QWidget>
@@ -67,6 +70,43 @@ TEST(SingleInstance, LockIsFreeAgainAfterTheFirstInstanceEnds)
     }
     SingleInstance next(identity("copy-c/pdfvellix"));
     EXPECT_FALSE(next.isRunning());
+}
+
+// The lock and the socket live in the user's runtime folder: a lock of the
+// same name in the shared temporary folder, which any user can create, does
+// not make a start look like a second one.
+TEST(SingleInstance, LockInTheSharedTemporaryFolderDoesNotBlockTheStart)
+{
+    const QString id = identity("copy-d/pdfvellix");
+    const QString name = SingleInstance::channelName(id);
+    QLockFile planted(QDir::temp().filePath(name + QStringLiteral(".lock")));
+    ASSERT_TRUE(planted.tryLock(0));
+    const QFileInfo socketStandIn(QDir::temp().filePath(name));
+
+    SingleInstance first(id);
+    EXPECT_FALSE(first.isRunning());
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    EXPECT_EQ(SingleInstance::channelFolder(), runtime);
+    EXPECT_TRUE(QFileInfo::exists(QDir(runtime).filePath(name + QStringLiteral(".lock"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(runtime).filePath(name)));
+    EXPECT_FALSE(socketStandIn.exists());
+    // The second start still meets the first one.
+    EXPECT_EQ(runProbe(id, QStringLiteral("hello")), 0);
+}
+
+// Without $XDG_RUNTIME_DIR the folder is a private one of mode 0700.
+TEST(SingleInstance, FallbackFolderIsPrivate)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString folder = SingleInstance::channelFolder();
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_NE(folder, QString::fromLocal8Bit(runtime));
+    const QFileInfo info(folder);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.permissions() & 0x0077, QFileDevice::Permissions());
+    EXPECT_TRUE(info.permissions() & QFileDevice::ExeOwner);
 }
 
 } // namespace

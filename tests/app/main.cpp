@@ -42,6 +42,10 @@ int main(int argc, char **argv)
     QDir(g_sandbox).mkpath(QStringLiteral("tmp"));
     qputenv("TMPDIR", QDir(g_sandbox).filePath(QStringLiteral("tmp")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", QDir(g_sandbox).filePath(QStringLiteral("config")).toLocal8Bit());
+    // The single-instance lock and socket of the tests stay in the sandbox.
+    const QString runtime = QDir(g_sandbox).filePath(QStringLiteral("runtime"));
+    QDir().mkdir(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QDir(g_sandbox).filePath(QStringLiteral("settings")));
