@@ -1,6 +1,7 @@
 #include "RecognizerLoader.h"
 
-#include <QCoreApplication>
+#include "DataFolders.h"
+
 #include <QDir>
 #include <QLibrary>
 #include <QStringList>
@@ -16,25 +17,11 @@ struct LoadedPlugin {
     QString error;
 };
 
-QStringList pluginFolders(const QString &applicationFolder)
-{
-    QStringList folders;
-    if (!applicationFolder.isEmpty())
-        folders << applicationFolder;
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
-#ifdef PDFVELLIX_PLUGIN_BUILD_DIR
-    folders << QStringLiteral(PDFVELLIX_PLUGIN_BUILD_DIR);
-#endif
-    folders.removeDuplicates();
-    return folders;
-}
-
 LoadedPlugin loadPlugin(const QString &applicationFolder)
 {
     LoadedPlugin loaded;
     QStringList reasons;
-    for (const QString &folder : pluginFolders(applicationFolder)) {
+    for (const QString &folder : conv::pluginFolders(applicationFolder)) {
         QLibrary library(QDir(folder).filePath(QLatin1String(kPluginName)));
         if (!library.load()) {
             reasons << library.errorString();

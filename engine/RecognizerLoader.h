@@ -1,7 +1,7 @@
 #pragma once
-// Finds and loads the recogniser plug-in once per process: beside the
-// executable (or in the given application folder) first, then in the build
-// tree's plug-in folder.
+// Finds and loads the recogniser plug-in once per process from the plug-in
+// folders of DataFolders.h: beside the executable (or in the given
+// application folder), the installed library folder, then the build tree's.
 
 #include "RecognizerPlugin.h"
 

@@ -1,9 +1,11 @@
 #include "Watermark.h"
 
 #include "ConvProgress.h"
+#include "DataFolders.h"
 #include "PdfDocument.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 extern "C" {
 #include <mupdf/pdf.h>
@@ -34,6 +36,11 @@ QString templateFileName(Template choice)
 
 QString watermarkFolder(const QString &applicationFolder)
 {
+    // Beside the program, in an installed share/pdfvellix, or in the build tree.
+    const QString templateName = templateFileName(Template::Chinese);
+    const QString found = conv::findDataFile(applicationFolder, QStringLiteral("watermark/") + templateName);
+    if (!found.isEmpty())
+        return QFileInfo(found).absolutePath();
     return QDir(applicationFolder).filePath(QStringLiteral("watermark"));
 }
 

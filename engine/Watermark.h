@@ -33,7 +33,8 @@ enum class Template { Korean, Chinese };
 Template chooseTemplate(const QString &text);
 // "watermark_kor.pdf" or "watermark_chn.pdf".
 QString templateFileName(Template choice);
-// The "watermark" folder below the application folder.
+// The folder of the templates: "watermark" beside the program, in an
+// installed share/pdfvellix, or in the build tree (see DataFolders.h).
 QString watermarkFolder(const QString &applicationFolder);
 
 // The template font's glyph number of a UTF-16 unit; a unit outside the
