@@ -88,8 +88,12 @@ bool Converter::hasPageDriver(OutputFormat format)
     return format == OutputFormat::Ocr || pageDriver(format) != nullptr || outputDriver(format) != nullptr;
 }
 
-void Converter::reportError(const QString &message)
+void Converter::reportError(const QString &reported)
 {
+    // A page that failed because its output could not be written says why.
+    QString message = reported;
+    if (m_textStream && !m_textStream->writeError().isEmpty() && !message.contains(m_textStream->writeError()))
+        message += QStringLiteral(": ") + m_textStream->writeError();
     if (m_context)
         m_context->reportError(message);
     else
@@ -110,17 +114,19 @@ void Converter::closeDocument()
 namespace {
 
 // The value of the leading decimal digits of text from position at; 0 when
-// there are none, INT_MAX for a value beyond int (never wrapped, so
+// there are none, kBeyondInt for a value beyond int (never wrapped, so
 // "4294967297" is a number past any page count, not page 1).
-int leadingNumber(const QByteArray &text, int at)
+constexpr long long kBeyondInt = (long long)INT_MAX + 1;
+
+long long leadingNumber(const QByteArray &text, int at)
 {
     long long value = 0;
     for (; at < text.size() && text.at(at) >= '0' && text.at(at) <= '9'; ++at) {
         value = value * 10 + (text.at(at) - '0');
-        if (value > INT_MAX)
-            return INT_MAX;
+        if (value >= kBeyondInt)
+            return kBeyondInt;
     }
-    return int(value);
+    return value;
 }
 
 } // namespace
@@ -134,8 +140,8 @@ std::vector<int> Converter::selectPages(const QByteArray &selection, int pageCou
     // (a damaged file may claim billions of pages).
     std::vector<std::pair<int, int>> ranges;
     for (const QByteArray &piece : selection.split(',')) {
-        int first = 0;
-        int last = 0;
+        long long first = 0;
+        long long last = 0;
         if (piece == "All") {
             first = 1;
             last = pageCount;
@@ -151,7 +157,7 @@ std::vector<int> Converter::selectPages(const QByteArray &selection, int pageCou
         }
         if (first < 1 || first > pageCount || last < 1 || last > pageCount)
             return {};
-        ranges.emplace_back(std::min(first, last), std::max(first, last));
+        ranges.emplace_back(int(std::min(first, last)), int(std::max(first, last)));
     }
     std::sort(ranges.begin(), ranges.end());
     std::vector<int> pages;
@@ -179,8 +185,8 @@ bool Converter::isPageSelection(const QByteArray &selection)
                 continue;
             if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 return false;
-            const int value = leadingNumber(number, 0);
-            if (value < 1 || value == INT_MAX)
+            const long long value = leadingNumber(number, 0);
+            if (value < 1 || value >= kBeyondInt)
                 return false;
         }
     }

@@ -96,7 +96,7 @@ protected:
     // The open output of the Text and Ocr formats, null otherwise.
     QIODevice *textStream() const { return m_textStream ? m_textStream->device() : nullptr; }
     fz_document *document() const { return m_document ? m_document->get() : nullptr; }
-    void reportError(const QString &message);
+    void reportError(const QString &reported);
 
 private:
     int runPages(const ConvFileInfo &file, const ConversionOptions &options);

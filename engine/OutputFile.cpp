@@ -103,6 +103,13 @@ bool OutputFile::open()
     return false;
 }
 
+QString OutputFile::writeError() const
+{
+    if (!m_writeFailed)
+        return QString();
+    return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(m_destination), writeErrorText(m_writeErrno));
+}
+
 QIODevice *OutputFile::device()
 {
     return m_file.get();

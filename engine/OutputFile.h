@@ -33,6 +33,9 @@ public:
     // "no space left on the device".
     QString errorString() const { return m_error; }
     QString destination() const { return m_destination; }
+    // Why a write was refused ("cannot write PATH: no space left on the
+    // device"); empty while every write succeeded.
+    QString writeError() const;
 
 private:
     void fail(const QString &step, int error);

@@ -144,23 +144,14 @@ bool pageIsInTree(fz_context *ctx, pdf_document *pdf, int index)
     return found != 0;
 }
 
-int claimedPageCount(fz_context *ctx, fz_document *document)
+// The result of a library call that returns a count, -1 when it raises.
+template <typename Call>
+int countOrMinusOne(fz_context *ctx, Call call)
 {
     int count = -1;
     fz_var(count);
     fz_try(ctx)
-        count = fz_count_pages(ctx, document);
-    fz_catch(ctx)
-        count = -1;
-    return count;
-}
-
-int objectCount(fz_context *ctx, pdf_document *pdf)
-{
-    int count = -1;
-    fz_var(count);
-    fz_try(ctx)
-        count = pdf_xref_len(ctx, pdf);
+        count = call();
     fz_catch(ctx)
         count = -1;
     return count;
@@ -173,14 +164,14 @@ int countPages(PdfContext &context, fz_document *document)
     fz_context *ctx = context.get();
     if (!ctx || !document)
         return -1;
-    int count = claimedPageCount(ctx, document);
+    int count = countOrMinusOne(ctx, [ctx, document] { return fz_count_pages(ctx, document); });
     pdf_document *pdf = pdf_specifics(ctx, document);
     if (count <= 0 || !pdf)
         return count;
     // The page tree's /Count is only a claim: a damaged 1 KB file may claim
     // a billion pages. Every page is an object of the file, so the file
     // cannot hold more pages than it has objects...
-    const int objects = objectCount(ctx, pdf);
+    const int objects = countOrMinusOne(ctx, [ctx, pdf] { return pdf_xref_len(ctx, pdf); });
     if (objects >= 0 && count > objects) {
         qWarning("warning: the page tree claims %d pages, the file holds %d objects", count, objects);
         count = objects;

@@ -242,8 +242,9 @@ TEST(Cli, ExitCodesAndMessagesOfEveryOutcome)
     for (const auto &c : cases) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err.constData();
-        if (*c.message)
+        if (*c.message) {
             EXPECT_TRUE(run.err.contains(c.message)) << c.what << ": " << run.err.constData();
+        }
         // One line per file, none of the library's chatter, no first-try password error.
         EXPECT_LE(run.err.count('\n'), 1) << c.what << ": " << run.err.constData();
         EXPECT_FALSE(run.err.contains("cannot authenticate")) << c.what;
@@ -274,8 +275,12 @@ TEST(Cli, RunsIntoOneFolderNeverShareAName)
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().constData();
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().constData();
     EXPECT_EQ(fileBytes(out + QStringLiteral("/a.txt")), QByteArray("the user's own file"));
-    const QString one = QString::fromUtf16(reinterpret_cast<const char16_t *>(fileBytes(out + QStringLiteral("/a (1).txt")).constData() + 2));
-    const QString two = QString::fromUtf16(reinterpret_cast<const char16_t *>(fileBytes(out + QStringLiteral("/a (2).txt")).constData() + 2));
+    const auto textOf = [&out](const char *name) {
+        const QByteArray bytes = fileBytes(out + QLatin1Char('/') + QLatin1String(name)).mid(2); // after the byte order mark
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    };
+    const QString one = textOf("a (1).txt");
+    const QString two = textOf("a (2).txt");
     EXPECT_TRUE((one.startsWith(QStringLiteral("from x")) && two.startsWith(QStringLiteral("from y")))
                 || (one.startsWith(QStringLiteral("from y")) && two.startsWith(QStringLiteral("from x"))))
         << qPrintable(one) << " / " << qPrintable(two);
