@@ -1,5 +1,6 @@
 #include "Terminal.h"
 
+#include "CliExitCode.h"
 #include "ConvProgress.h"
 
 #include <QtGlobal>
@@ -8,6 +9,9 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <chrono>
+#include <cstdlib>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -39,10 +43,23 @@ bool stopSignalled()
     return g_stopSignalled.load();
 }
 
-void installStopHandler()
+void installStopHandler(void (*onGraceExpired)())
 {
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
+    // A watchdog: once a stop is signalled, the conversion has a grace
+    // period to wind down; a process still running after it cleans up and
+    // ends by itself. (A signal handler may not clean up: it polls instead.)
+    std::thread([onGraceExpired] {
+        while (!g_stopSignalled.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(kStopGracePeriod);
+        if (onGraceExpired)
+            onGraceExpired();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(ExitStopped);
+    }).detach();
 }
 
 #ifdef Q_OS_WIN

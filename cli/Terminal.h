@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace terminal {
 
 bool isTerminal(int fd);
@@ -12,8 +14,11 @@ bool isTerminal(int fd);
 // is no terminal or input ended.
 bool readPassword(const QString &prompt, QByteArray &password);
 // Ctrl+C (SIGINT) and SIGTERM ask the running conversion to stop; a second
-// Ctrl+C ends the process at once.
-void installStopHandler();
+// Ctrl+C ends the process at once. A process that has not ended
+// kStopGracePeriod after the first request calls onGraceExpired (which
+// removes partial output) and exits with code 4 (stopped).
+constexpr std::chrono::milliseconds kStopGracePeriod{2000};
+void installStopHandler(void (*onGraceExpired)());
 bool stopSignalled();
 
 } // namespace terminal

@@ -15,6 +15,7 @@
 #include "PictureOutput.h"
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
+#include "WorkingFolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,9 +28,17 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -44,6 +53,7 @@ struct CliRequest {
     bool havePassword = false;
     QByteArray password;
     bool ocrInPdf = false;
+    bool verbose = false;
     QByteArray ocrLanguage = "eng";
     QStringList files;
     // HTML output
@@ -66,6 +76,68 @@ const FormatName kFormatNames[] = {
 
 const char *const kLanguages[] = {"eng", "chi_sim", "chi_tra", "jpn", "kor", "rus"};
 
+// Arguments whose bytes do not survive decoding ("latin1-\xe9t\xe9.pdf" in a
+// UTF-8 locale), by their decoded text.
+QHash<QString, QByteArray> g_argumentBytes;
+
+void rememberArgumentBytes(const QString &decoded, const QByteArray &bytes)
+{
+    if (QFile::encodeName(decoded) != bytes)
+        g_argumentBytes.insert(decoded, bytes);
+}
+
+// A path the engine can open for a file argument. A name that is not valid
+// in the locale's encoding is opened by its bytes and reached through the
+// process's descriptor link, which decodes losslessly.
+QString openablePath(const QString &argument)
+{
+#ifdef Q_OS_LINUX
+    const auto bytes = g_argumentBytes.constFind(argument);
+    if (bytes != g_argumentBytes.constEnd()) {
+        const int fd = ::open(bytes->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0)
+            return QStringLiteral("/proc/self/fd/%1").arg(fd); // kept open until the process ends
+    }
+#endif
+    return QFileInfo(argument).absoluteFilePath();
+}
+
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "pdfvellix-cli: %s\n", qUtf8Printable(message));
+        std::abort();
+    }
+}
+
+// The output of the running file, for the stop path below.
+std::mutex g_targetMutex;
+OutputTarget g_currentTarget;
+
+void setCurrentTarget(const OutputTarget &target)
+{
+    std::lock_guard<std::mutex> lock(g_targetMutex);
+    g_currentTarget = target;
+}
+
+// Runs when a stop request was not honoured within the grace period: the
+// partial output and the working folder go, then the process ends.
+void abandonAfterStop()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_targetMutex);
+        if (!g_currentTarget.path.isEmpty()) {
+            const QFileInfo target(QDir::fromNativeSeparators(g_currentTarget.path));
+            // The temporary files the engine writes beside the output: ".NAME.part-XXXXXXXX".
+            const QString pattern = QLatin1Char('.') + target.fileName() + QStringLiteral(".part-*");
+            for (const QFileInfo &part : QDir(target.absolutePath()).entryInfoList({pattern}, QDir::Files | QDir::Hidden))
+                QFile::remove(part.filePath());
+            releaseOutputTarget(g_currentTarget);
+        }
+    }
+    workfolder::remove();
+}
+
 void printError(const QString &text)
 {
     std::fprintf(stderr, "pdfvellix-cli: %s\n", qUtf8Printable(text));
@@ -85,7 +157,8 @@ bool readPasswordFile(const QString &path, QByteArray &password, QString &error)
     return true;
 }
 
-int parseArguments(const QCoreApplication &app, CliRequest &request)
+// commandLine: the arguments as the local 8-bit bytes they are (see main).
+int parseArguments(const QStringList &commandLine, CliRequest &request)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -128,7 +201,9 @@ int parseArguments(const QCoreApplication &app, CliRequest &request)
         QStringLiteral("measure-extraction"),
         QStringLiteral("Print the pages per second of page extraction alone over the first N pages of each file."),
         QStringLiteral("N"));
-    parser.addOptions({info, json, format, pages, output, passwordFile, ocrInPdf, ocrLang, dumpPage, measure});
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Also print the PDF library's warnings and errors."));
+    parser.addOptions({info, json, format, pages, output, passwordFile, ocrInPdf, ocrLang, dumpPage, measure, verbose});
     // HTML output
     const QCommandLineOption ignoreImages(QStringLiteral("ignore-images"),
                                           QStringLiteral("HTML: white page backgrounds, no pictures or drawings."));
@@ -136,7 +211,8 @@ int parseArguments(const QCoreApplication &app, CliRequest &request)
                                          QStringLiteral("HTML: leave out the web links of the pages."));
     parser.addOptions({ignoreImages, ignoreLinks});
     const cli::PictureOptions pictureOptions(parser);
-    parser.process(app);
+    parser.process(commandLine);
+    request.verbose = parser.isSet(verbose);
     request.ignoreImages = parser.isSet(ignoreImages);
     request.ignoreLinks = parser.isSet(ignoreLinks);
     QString pictureError;
@@ -149,6 +225,10 @@ int parseArguments(const QCoreApplication &app, CliRequest &request)
     request.json = parser.isSet(json);
     request.files = parser.positionalArguments();
     request.pages = parser.value(pages);
+    if (!Converter::isPageSelection(request.pages.toUtf8())) {
+        printError(QStringLiteral("not a page selection: \"%1\" (see --help)").arg(request.pages));
+        return ExitUsage;
+    }
     request.ocrInPdf = parser.isSet(ocrInPdf);
     request.ocrLanguage = parser.value(ocrLang).toLatin1();
     if (request.files.isEmpty()) {
@@ -204,12 +284,13 @@ int showInfo(const CliRequest &request)
     QJsonArray documents;
     QTextStream out(stdout);
     int exitCode = ExitSuccess;
-    for (const QString &path : request.files) {
+    for (const QString &argument : request.files) {
+        const QString path = openablePath(argument);
         const pdf::DocumentSummary summary = pdf::inspectDocument(path, request.password);
         if (!summary.opened && !summary.needsPassword)
             exitCode = ExitCannotOpen;
         if (request.json) {
-            QJsonObject document{{QStringLiteral("file"), path},
+            QJsonObject document{{QStringLiteral("file"), argument},
                                  {QStringLiteral("pages"), summary.pageCount},
                                  {QStringLiteral("needsPassword"), summary.needsPassword},
                                  {QStringLiteral("opened"), summary.opened}};
@@ -220,7 +301,7 @@ int showInfo(const CliRequest &request)
             documents.append(document);
             continue;
         }
-        out << "File: " << path << '\n'
+        out << "File: " << argument << '\n'
             << "Pages: " << summary.pageCount << '\n'
             << "Needs password: " << (summary.needsPassword ? "yes" : "no") << '\n';
         if (!summary.opened)
@@ -245,7 +326,12 @@ int showPageModel(const CliRequest &request)
     // Region pictures go to a folder of their own that disappears afterwards.
     QTemporaryDir pictures;
     QString error;
-    const QByteArray text = dumpPage(request.files.at(0), request.password, page, pictures.path(), error);
+    const QString path = openablePath(request.files.at(0));
+    const QByteArray text = QFileInfo(path).isFile()
+                                ? dumpPage(path, request.password, page, pictures.path(), error)
+                                : QByteArray();
+    if (!QFileInfo(path).isFile())
+        error = QStringLiteral("not a regular file");
     if (text.isEmpty()) {
         printError(QStringLiteral("%1: %2").arg(request.files.at(0), error));
         return ExitCannotOpen;
@@ -260,17 +346,23 @@ int measureExtractionSpeed(const CliRequest &request)
 {
     QTemporaryDir pictures;
     int exitCode = ExitSuccess;
-    for (const QString &path : request.files) {
+    for (const QString &argument : request.files) {
+        const QString path = openablePath(argument);
+        if (!QFileInfo(path).isFile()) {
+            printError(QStringLiteral("%1: cannot open: not a regular file").arg(argument));
+            exitCode = ExitCannotOpen;
+            continue;
+        }
         int textPages = 0;
         int wordPages = 0;
         const double text = measureExtraction(path, request.measurePages, false, pictures.path(), &textPages);
         const double word = measureExtraction(path, request.measurePages, true, pictures.path(), &wordPages);
         if (text < 0 || word < 0) {
-            printError(QStringLiteral("%1: cannot measure").arg(path));
+            printError(QStringLiteral("%1: cannot measure").arg(argument));
             exitCode = ExitCannotOpen;
             continue;
         }
-        std::fprintf(stdout, "%s pages %d text %.2f word %.2f\n", qUtf8Printable(path), textPages, text, word);
+        std::fprintf(stdout, "%s pages %d text %.2f word %.2f\n", qUtf8Printable(argument), textPages, text, word);
     }
     return exitCode;
 }
@@ -361,9 +453,15 @@ ConversionOptions optionsFor(const CliRequest &request)
 
 int convertOne(const CliRequest &request, ConvManager &manager, const QString &argument)
 {
-    const QString path = QFileInfo(argument).absoluteFilePath();
-    if (!QFileInfo(path).isFile()) {
+    const QString path = openablePath(argument);
+    const QFileInfo source(path);
+    if (!source.exists()) {
         printError(QStringLiteral("%1: cannot open: no such file").arg(argument));
+        return ConvCannotOpen;
+    }
+    if (!source.isFile()) {
+        // A FIFO or a device would block or never end.
+        printError(QStringLiteral("%1: cannot open: not a regular file").arg(argument));
         return ConvCannotOpen;
     }
     ConvFileInfo file = makeConvFileInfo(QDir::toNativeSeparators(path));
@@ -372,19 +470,29 @@ int convertOne(const CliRequest &request, ConvManager &manager, const QString &a
         unlockDocument(request, path, file);
     setField(file.pageRange, request.pages.toUtf8());
 
-    const QString folder = request.outputFolder.isEmpty() ? destinationFolder(path, true, QString())
-                                                          : destinationFolder(path, false, request.outputFolder);
+    // The output is named after the argument, not after the path it is read through.
+    const QString named = QFileInfo(argument).absoluteFilePath();
+    const QString folder = request.outputFolder.isEmpty() ? destinationFolder(named, true, QString())
+                                                          : destinationFolder(named, false, request.outputFolder);
     OutputTarget target;
-    if (!ensureFolder(folder) || !prepareOutputTarget(folder, path, request.format, target)) {
+    QString namingError;
+    if (!ensureFolder(folder)) {
         printError(QStringLiteral("%1: the output folder %2 cannot be created").arg(argument, folder));
         return ConvFailed;
     }
+    if (!prepareOutputTarget(folder, named, request.format, target, &namingError)) {
+        printError(QStringLiteral("%1: failed (%2)").arg(argument, namingError));
+        return ConvFailed;
+    }
     applyOutputTarget(file, target);
+    setCurrentTarget(target);
 
     // The previous file's run has ended (waited for below), so the desktop
     // window's 100 ms settling delay would only slow a batch down.
     if (!manager.startAfterWait(file, optionsFor(request))) {
         printError(QStringLiteral("%1: the conversion could not be started").arg(argument));
+        releaseOutputTarget(target);
+        setCurrentTarget(OutputTarget());
         return ConvFailed;
     }
     const bool showProgress = terminal::isTerminal(2);
@@ -396,8 +504,9 @@ int convertOne(const CliRequest &request, ConvManager &manager, const QString &a
         std::fprintf(stderr, "\r%*s\r", 60 + int(target.name.size()), "");
 
     const int result = manager.result();
-    if (result != ConvSucceeded && outputIsFolder(request.format))
-        QDir().rmdir(QDir::fromNativeSeparators(target.path)); // only when left empty
+    if (result != ConvSucceeded)
+        releaseOutputTarget(target);
+    setCurrentTarget(OutputTarget());
     if (result == ConvSucceeded) {
         std::fprintf(stdout, "%s -> %s\n", qUtf8Printable(argument),
                      qUtf8Printable(QDir::fromNativeSeparators(target.path)));
@@ -420,10 +529,12 @@ int convertAll(const CliRequest &request)
         printError(QStringLiteral("output format not supported yet"));
         return ExitUnsupported;
     }
-    terminal::installStopHandler();
-    // Working files go there; the desktop application empties it, the CLI
-    // only makes sure it exists (an application may be running beside it).
-    ensureFolder(Converter::temporaryFolder());
+    terminal::installStopHandler(&abandonAfterStop);
+    // The process's private working folder; it is removed when we exit.
+    if (Converter::temporaryFolder().isEmpty()) {
+        printError(workfolder::creationError());
+        return ExitFailed;
+    }
     ConvManager manager;
     int exitCode = ExitSuccess;
     for (const QString &argument : request.files) {
@@ -441,6 +552,13 @@ int convertAll(const CliRequest &request)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // File names are bytes in the local 8-bit encoding; QCoreApplication's
+    // own list is the same decoding, kept here beside argv for openablePath.
+    QStringList commandLine;
+    for (int i = 0; i < argc; ++i) {
+        commandLine << QFile::decodeName(argv[i]);
+        rememberArgumentBytes(commandLine.last(), QByteArray(argv[i]));
+    }
     QCoreApplication::setApplicationName(QStringLiteral("pdfvellix-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PDFVELLIX_VERSION));
     layout::installTableDetection();
@@ -448,9 +566,13 @@ int main(int argc, char *argv[])
     layout::installHtmlDriver();
     pictures::installPictureDriver();
     CliRequest request;
-    const int parsed = parseArguments(app, request);
+    const int parsed = parseArguments(commandLine, request);
     if (parsed != ExitSuccess)
         return parsed;
+    // The PDF library's warnings and errors are for the log; the user sees
+    // one line per file unless asking for more.
+    if (!request.verbose)
+        qInstallMessageHandler(quietMessages);
     if (request.dumpPage)
         return showPageModel(request);
     if (request.measurePages > 0)

@@ -1,7 +1,9 @@
 #include "Converter.h"
 
 #include "ConvProgress.h"
+#include "RecognitionInput.h"
 #include "TextRecognizer.h"
+#include "WorkingFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <cstdlib>
 #include <exception>
@@ -29,7 +32,7 @@ Converter::~Converter()
 
 QString Converter::temporaryFolder()
 {
-    return QDir::tempPath() + QStringLiteral("/pdf_convert/");
+    return workfolder::path();
 }
 
 int Converter::countPages(const QString &path, const QByteArray &password, bool &needsPassword)
@@ -86,8 +89,12 @@ bool Converter::hasPageDriver(OutputFormat format)
     return format == OutputFormat::Ocr || pageDriver(format) != nullptr || outputDriver(format) != nullptr;
 }
 
-void Converter::reportError(const QString &message)
+void Converter::reportError(const QString &reported)
 {
+    // A page that failed because its output could not be written says why.
+    QString message = reported;
+    if (m_textStream && !m_textStream->writeError().isEmpty() && !message.contains(m_textStream->writeError()))
+        message += QStringLiteral(": ") + m_textStream->writeError();
     if (m_context)
         m_context->reportError(message);
     else
@@ -105,40 +112,97 @@ void Converter::closeDocument()
     m_context.reset();
 }
 
-int Converter::parsePageList(const ConvFileInfo &file)
+namespace {
+
+// The value of the leading decimal digits of text from position at; 0 when
+// there are none, kBeyondInt for a value beyond int (never wrapped, so
+// "4294967297" is a number past any page count, not page 1).
+constexpr long long kBeyondInt = (long long)INT_MAX + 1;
+
+long long leadingNumber(const QByteArray &text, int at)
 {
-    m_selectedPages.clear();
-    const int pageCount = file.pageCount;
-    const QByteArray text = fieldBytes(file.pageRange);
-    for (const QByteArray &piece : text.split(',')) {
-        int first = 0;
-        int last = 0;
+    long long value = 0;
+    for (; at < text.size() && text.at(at) >= '0' && text.at(at) <= '9'; ++at) {
+        value = value * 10 + (text.at(at) - '0');
+        if (value >= kBeyondInt)
+            return kBeyondInt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::vector<int> Converter::selectPages(const QByteArray &selection, int pageCount)
+{
+    if (pageCount < 1)
+        return {};
+    // Every piece is a range; the ranges are sorted and merged, then read
+    // out. Time and memory follow the selection, never the page count alone
+    // (a damaged file may claim billions of pages).
+    std::vector<std::pair<int, int>> ranges;
+    for (const QByteArray &piece : selection.split(',')) {
+        long long first = 0;
+        long long last = 0;
         if (piece == "All") {
             first = 1;
             last = pageCount;
         } else {
             const int dash = piece.indexOf('-');
-            first = piece.startsWith('-') ? pageCount : std::atoi(piece.constData());
+            first = piece.startsWith('-') ? pageCount : leadingNumber(piece, 0);
             if (dash < 0)
                 last = first;
             else if (dash == piece.size() - 1)
                 last = pageCount;
             else
-                last = std::atoi(piece.constData() + dash + 1);
+                last = leadingNumber(piece, dash + 1);
         }
-        if (first < 1 || first > pageCount || last < 1 || last > pageCount) {
-            m_selectedPages.clear();
-            return 0;
-        }
-        const int step = first <= last ? 1 : -1;
-        for (int page = first;; page += step) {
-            if (!m_selectedPages.contains(page))
-                m_selectedPages.append(page);
-            if (page == last)
-                break;
+        if (first < 1 || first > pageCount || last < 1 || last > pageCount)
+            return {};
+        ranges.emplace_back(int(std::min(first, last)), int(std::max(first, last)));
+    }
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<int> pages;
+    long long next = 1; // the first page not yet taken
+    for (const auto &range : ranges) {
+        for (long long page = std::max<long long>(range.first, next); page <= range.second; ++page)
+            pages.push_back(int(page));
+        next = std::max<long long>(next, range.second + 1LL);
+    }
+    return pages;
+}
+
+bool Converter::isPageSelection(const QByteArray &selection)
+{
+    // Each piece is "All", or digits with at most one "-" between or around
+    // them; numbers start at 1 and fit an int.
+    for (const QByteArray &piece : selection.split(',')) {
+        if (piece == "All")
+            continue;
+        const int dash = piece.indexOf('-');
+        if (piece.isEmpty() || piece.count('-') > 1)
+            return false;
+        for (const QByteArray &number : {dash < 0 ? piece : piece.left(dash), dash < 0 ? QByteArray() : piece.mid(dash + 1)}) {
+            if (number.isEmpty())
+                continue;
+            if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+            const long long value = leadingNumber(number, 0);
+            if (value < 1 || value >= kBeyondInt)
+                return false;
         }
     }
-    std::sort(m_selectedPages.begin(), m_selectedPages.end());
+    return true;
+}
+
+int Converter::parsePageList(const ConvFileInfo &file)
+{
+    int pageCount = file.pageCount;
+    // The record's count came from an earlier look at the file; the open
+    // document has the final word on what can be loaded.
+    if (m_context && document())
+        pageCount = std::min(pageCount, pdf::countPages(*m_context, document()));
+    const std::vector<int> pages = selectPages(fieldBytes(file.pageRange), pageCount);
+    m_selectedPages = QList<int>(pages.begin(), pages.end());
     return int(m_selectedPages.size());
 }
 
@@ -275,10 +339,9 @@ bool Converter::beginOutput(const ConvFileInfo &file, const ConversionOptions &o
     if (format == OutputFormat::Text || format == OutputFormat::Ocr) {
         // Written under a temporary name and renamed when complete, so a
         // failed or stopped file never leaves a partial text behind.
-        m_textStream = std::make_unique<QSaveFile>(QDir::fromNativeSeparators(fieldText(file.outputPath)));
-        if (!m_textStream->open(QIODevice::WriteOnly)) {
-            reportError(QStringLiteral("cannot create %1: %2").arg(fieldText(file.outputPath),
-                                                                     m_textStream->errorString()));
+        m_textStream = std::make_unique<OutputFile>(fieldText(file.outputPath));
+        if (!m_textStream->open()) {
+            reportError(m_textStream->errorString());
             m_textStream.reset();
             return false;
         }
@@ -291,7 +354,7 @@ bool Converter::convertPage(const ConvFileInfo &file, int ordinal, int pageNumbe
     if (m_output)
         return m_output->convertPage(*this, file, ordinal, pageNumber, options);
     if (PageDriver driver = pageDriver(OutputFormat(file.format)))
-        return driver(*this, file, ordinal, pageNumber, options, m_textStream.get());
+        return driver(*this, file, ordinal, pageNumber, options, textStream());
     reportError(QStringLiteral("no page driver for output format %1").arg(int(file.format)));
     return false;
 }
@@ -306,8 +369,7 @@ bool Converter::finishOutput(const ConvFileInfo &file)
     if (m_textStream) {
         const bool committed = m_textStream->commit();
         if (!committed)
-            reportError(QStringLiteral("cannot write %1: %2").arg(m_textStream->fileName(),
-                                                                    m_textStream->errorString()));
+            reportError(m_textStream->errorString());
         m_textStream.reset();
         return committed;
     }
@@ -321,7 +383,7 @@ void Converter::abandonOutput(const ConvFileInfo &file)
         m_output.reset();
     }
     if (m_textStream) {
-        m_textStream->cancelWriting();
+        m_textStream->abandon();
         m_textStream.reset();
     }
 }
@@ -335,17 +397,15 @@ int Converter::ocrImageFile(const ConvFileInfo &file, const ConversionOptions &o
 
     int result = ConvSucceeded;
     const QString source = QDir::fromNativeSeparators(fieldText(file.sourcePath));
-    const QString copy = recognitionCopyPath(source);
-    // A copy left by an earlier run under the same name would block the copy
-    // (and keeps the read-only flag of its source).
-    if (QFile::exists(copy)) {
-        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QFile::remove(copy);
-    }
-    if (!QDir().mkpath(temporaryFolder()) || !QFile::copy(source, copy)) {
-        reportError(QStringLiteral("cannot copy %1 to %2").arg(QDir::toNativeSeparators(source),
-                                                               QDir::toNativeSeparators(copy)));
-        result = ConvCannotOpen;
+    QString copyError;
+    const QString copy = temporaryFolder().isEmpty() ? QString() : recognitionCopyPath(source);
+    if (copy.isEmpty()) {
+        // Our own working folder is missing: the input is not at fault.
+        reportError(workfolder::creationError());
+        result = ConvFailed;
+    } else if (const int copied = ocr::copyPictureForRecognition(source, copy, copyError); copied != ConvSucceeded) {
+        reportError(copyError);
+        result = copied;
     } else {
         QString error;
         bool recognized = false;
@@ -356,10 +416,14 @@ int Converter::ocrImageFile(const ConvFileInfo &file, const ConversionOptions &o
         } catch (const std::exception &exception) {
             error = QStringLiteral("recognition failed: %1").arg(QString::fromLocal8Bit(exception.what()));
         }
+        // The copy is ours and served its purpose; a batch must not pile copies up.
+        QFile::remove(copy);
         if (!recognized) {
             // Name the user's file, not its working copy.
             reportError(error.replace(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(source)));
-            result = ConvFailed;
+            // A header that looked right over pixels that cannot be decoded
+            // is a damaged input, like a PDF that does not open.
+            result = error.startsWith(QLatin1String("cannot read")) ? ConvCannotOpen : ConvFailed;
         }
     }
     conv::conversionProgress = 100.0f;

@@ -5,16 +5,17 @@
 // and stop requests, and completes (or abandons) the output.
 
 #include "ConvRecords.h"
+#include "OutputFile.h"
 #include "OutputDriver.h"
 #include "PageExtraction.h"
 #include "PageModel.h"
 #include "PdfDocument.h"
 
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class Converter {
 public:
@@ -32,6 +33,13 @@ public:
     // pages selected, 0 when the selection is rejected.
     int parsePageList(const ConvFileInfo &file);
     const QList<int> &selectedPages() const { return m_selectedPages; }
+    // The pages a selection ("All", "1,3,5,7-10", "12-", "-15", "8-4") picks
+    // from pageCount pages: ascending, without repeats; empty when any piece
+    // is malformed or names a page outside 1..pageCount.
+    static std::vector<int> selectPages(const QByteArray &selection, int pageCount);
+    // Whether a selection is well formed whatever the page count: pieces of
+    // "All" or digits around at most one "-", numbers from 1 within int.
+    static bool isPageSelection(const QByteArray &selection);
 
     // Whether this build has the page driver of a format.
     static bool hasPageDriver(OutputFormat format);
@@ -50,7 +58,8 @@ public:
     static void setOutputDriver(OutputFormat format, OutputDriverFactory factory);
     static OutputDriverFactory outputDriver(OutputFormat format);
 
-    // "<system temp>/pdf_convert/": working files of every conversion.
+    // The private working folder of this process (see WorkingFolder.h), with
+    // a trailing "/"; empty when it cannot be created.
     static QString temporaryFolder();
     // The next copy of a picture file for recognition: "ocr1_00001.png",
     // "ocr1_00002.jpg", ... in the temporary folder, counted per process.
@@ -105,16 +114,16 @@ protected:
 
     pdf::PdfContext *context() const { return m_context.get(); }
     // The open output of the Text and Ocr formats, null otherwise.
-    QIODevice *textStream() const { return m_textStream.get(); }
+    QIODevice *textStream() const { return m_textStream ? m_textStream->device() : nullptr; }
     fz_document *document() const { return m_document ? m_document->get() : nullptr; }
-    void reportError(const QString &message);
+    void reportError(const QString &reported);
 
 private:
     int runPages(const ConvFileInfo &file, const ConversionOptions &options);
     void closeDocument();
 
     QString m_applicationFolder;
-    std::unique_ptr<QSaveFile> m_textStream;
+    std::unique_ptr<OutputFile> m_textStream;
     // The output driver of the running file, when its format has one.
     std::unique_ptr<OutputDriver> m_output;
     std::unique_ptr<pdf::PdfContext> m_context;

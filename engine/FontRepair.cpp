@@ -1,6 +1,10 @@
 #include "FontRepair.h"
 
+#include "ConvProgress.h"
+
 #include <mupdf/pdf.h>
+
+#include <unordered_set>
 
 namespace {
 
@@ -32,28 +36,26 @@ void addDescriptorIfMissing(fz_context *ctx, pdf_document *doc, pdf_obj *font)
         fz_rethrow(ctx);
 }
 
-void repairResources(fz_context *ctx, pdf_document *doc, pdf_obj *resources, int depth)
+// Walks a resource dictionary and the forms it names. Each dictionary is
+// visited once for the whole page: a form named from many places (or from
+// itself) is not walked again along every path, which would take time
+// exponential in the nesting depth.
+void repairResources(fz_context *ctx, pdf_document *doc, pdf_obj *resources, int depth,
+                     std::unordered_set<pdf_obj *> &visited)
 {
-    // The mark keeps a resource dictionary that refers back to itself from
-    // being walked forever.
-    if (!pdf_is_dict(ctx, resources) || depth > kMaxFormDepth || pdf_mark_obj(ctx, resources))
+    if (!pdf_is_dict(ctx, resources) || depth > kMaxFormDepth || conv::stopIsRequested())
         return;
-    fz_try(ctx)
-    {
-        pdf_obj *fonts = pdf_dict_get(ctx, resources, PDF_NAME(Font));
-        for (int i = 0, n = pdf_dict_len(ctx, fonts); i < n; ++i)
-            addDescriptorIfMissing(ctx, doc, pdf_dict_get_val(ctx, fonts, i));
-        pdf_obj *xobjects = pdf_dict_get(ctx, resources, PDF_NAME(XObject));
-        for (int i = 0, n = pdf_dict_len(ctx, xobjects); i < n; ++i) {
-            pdf_obj *xobject = pdf_dict_get_val(ctx, xobjects, i);
-            if (pdf_name_eq(ctx, pdf_dict_get(ctx, xobject, PDF_NAME(Subtype)), PDF_NAME(Form)))
-                repairResources(ctx, doc, pdf_dict_get(ctx, xobject, PDF_NAME(Resources)), depth + 1);
-        }
+    if (!visited.insert(pdf_resolve_indirect(ctx, resources)).second)
+        return;
+    pdf_obj *fonts = pdf_dict_get(ctx, resources, PDF_NAME(Font));
+    for (int i = 0, n = pdf_dict_len(ctx, fonts); i < n; ++i)
+        addDescriptorIfMissing(ctx, doc, pdf_dict_get_val(ctx, fonts, i));
+    pdf_obj *xobjects = pdf_dict_get(ctx, resources, PDF_NAME(XObject));
+    for (int i = 0, n = pdf_dict_len(ctx, xobjects); i < n; ++i) {
+        pdf_obj *xobject = pdf_dict_get_val(ctx, xobjects, i);
+        if (pdf_name_eq(ctx, pdf_dict_get(ctx, xobject, PDF_NAME(Subtype)), PDF_NAME(Form)))
+            repairResources(ctx, doc, pdf_dict_get(ctx, xobject, PDF_NAME(Resources)), depth + 1, visited);
     }
-    fz_always(ctx)
-        pdf_unmark_obj(ctx, resources);
-    fz_catch(ctx)
-        fz_rethrow(ctx);
 }
 
 } // namespace
@@ -63,10 +65,12 @@ void addMissingCidFontDescriptors(fz_context *ctx, fz_document *doc, int pageInd
     pdf_document *pdf = pdf_specifics(ctx, doc);
     if (!pdf)
         return;
+    // Lives outside the fz_try: a raised error jumps over nothing that needs destroying.
+    std::unordered_set<pdf_obj *> visited;
     fz_try(ctx)
     {
         pdf_obj *page = pdf_lookup_page_obj(ctx, pdf, pageIndex);
-        repairResources(ctx, pdf, pdf_dict_get_inheritable(ctx, page, PDF_NAME(Resources)), 0);
+        repairResources(ctx, pdf, pdf_dict_get_inheritable(ctx, page, PDF_NAME(Resources)), 0, visited);
     }
     fz_catch(ctx)
     {

@@ -1,6 +1,7 @@
 #include "OutputNaming.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString outputEnding(OutputFormat format)
@@ -30,25 +31,31 @@ QString destinationFolder(const QString &sourcePath, bool sameFolder, const QStr
     return QDir::cleanPath(QDir(QDir::fromNativeSeparators(chosenFolder)).absolutePath());
 }
 
+namespace {
+
+// The k-th candidate name: A.docx, A (1).docx, ... for files, A_imgs,
+// A_imgs (1), ... for folders. The counter is placed, never searched for, so
+// a source named "A (0).pdf" gives "A (0).txt", then "A (0) (1).txt".
+QString candidateName(const QString &baseName, const QString &ending, bool isFolder, int k)
+{
+    const QString counter = k > 0 ? QStringLiteral(" (%1)").arg(k) : QString();
+    return isFolder ? baseName + ending + counter : baseName + counter + ending;
+}
+
+} // namespace
+
 OutputTarget uniqueOutputTarget(const QString &folder, const QString &sourcePath, OutputFormat format)
 {
     const QDir dir(QDir::fromNativeSeparators(folder));
     const QString baseName = QFileInfo(QDir::fromNativeSeparators(sourcePath)).completeBaseName();
     const QString ending = outputEnding(format);
-    const bool appendCounter = outputIsFolder(format);
-
-    QString name = baseName + ending;
-    for (int k = 0; QFileInfo::exists(dir.filePath(name)); ) {
-        const QString previous = QStringLiteral(" (%1)").arg(k);
-        const int at = name.lastIndexOf(previous);
-        if (at >= 0)
-            name.remove(at, previous.size());
-        ++k;
-        const QString counter = QStringLiteral(" (%1)").arg(k);
-        if (appendCounter)
-            name += counter;
-        else
-            name.insert(baseName.size(), counter);
+    QString name;
+    for (int k = 0;; ++k) {
+        name = candidateName(baseName, ending, outputIsFolder(format), k);
+        // exists() is false for a dangling link: test the link itself too.
+        const QFileInfo entry(dir.filePath(name));
+        if (!entry.exists() && !entry.isSymLink())
+            break;
     }
     return {name, QDir::toNativeSeparators(dir.filePath(name))};
 }
@@ -60,14 +67,48 @@ bool ensureFolder(const QString &folder)
 }
 
 bool prepareOutputTarget(const QString &folder, const QString &sourcePath, OutputFormat format,
-                         OutputTarget &target)
+                         OutputTarget &target, QString *error)
 {
-    target = uniqueOutputTarget(folder, sourcePath, format);
-    if (outputIsFolder(format) && !QDir().mkpath(QDir::fromNativeSeparators(target.path))) {
-        target = OutputTarget();
-        return false;
+    // The name is taken by creating it: a file created exclusively (or a
+    // folder created by us), so a run beside us or a user creating that name
+    // meanwhile makes us move on to the next name instead of sharing it.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        target = uniqueOutputTarget(folder, sourcePath, format);
+        const QString path = QDir::fromNativeSeparators(target.path);
+        if (target.path.size() >= kPathUnits) {
+            if (error)
+                *error = QStringLiteral("the output path is longer than %1 characters: %2").arg(kPathUnits - 1).arg(target.path);
+            target = OutputTarget();
+            return false;
+        }
+        bool taken = false;
+        if (outputIsFolder(format)) {
+            taken = QDir().mkdir(path);
+        } else {
+            QFile reservation(path);
+            taken = reservation.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        }
+        if (taken)
+            return true;
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            break; // refused for another reason than a name taken meanwhile
     }
-    return true;
+    if (error)
+        *error = QStringLiteral("cannot create %1 in %2").arg(target.name, QDir::toNativeSeparators(folder));
+    target = OutputTarget();
+    return false;
+}
+
+void releaseOutputTarget(const OutputTarget &target)
+{
+    const QString path = QDir::fromNativeSeparators(target.path);
+    const QFileInfo entry(path);
+    if (entry.isSymLink())
+        return;
+    if (entry.isDir())
+        QDir().rmdir(path); // only when left empty
+    else if (entry.isFile() && entry.size() == 0)
+        QFile::remove(path);
 }
 
 void applyOutputTarget(ConvFileInfo &file, const OutputTarget &target)

@@ -30,11 +30,18 @@ OutputTarget uniqueOutputTarget(const QString &folder, const QString &sourcePath
 // Creates the folder with its parents when it is missing; false when that fails.
 bool ensureFolder(const QString &folder);
 
-// The whole naming step: unique target in the folder (which must exist), and
-// for folder formats the output folder itself created. False with an empty
-// target when the output folder cannot be created.
+// The whole naming step: the unique target in the folder (which must
+// exist), reserved on disk so nobody else takes the name while we convert:
+// an empty file created exclusively, or for folder formats the output folder
+// itself. The engine fills a reserved file through a temporary file renamed
+// over it. False with an empty target (and the reason in error) when no
+// name can be reserved or the path does not fit the file record.
 bool prepareOutputTarget(const QString &folder, const QString &sourcePath, OutputFormat format,
-                         OutputTarget &target);
+                         OutputTarget &target, QString *error = nullptr);
+
+// Gives a reservation back after a failed or stopped file: removes the file
+// if it is still empty, or the folder if it is still empty.
+void releaseOutputTarget(const OutputTarget &target);
 
 // Stores the target into the file record.
 void applyOutputTarget(ConvFileInfo &file, const OutputTarget &target);

@@ -96,6 +96,13 @@ bool openDocument(PdfContext &context, const QString &path, const QByteArray &pa
     document.reset();
     if (!context.isValid())
         return false;
+    // A FIFO or a device would block or never end: only regular files (or
+    // links to them) are read.
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    if (info.exists() && !info.isFile()) {
+        context.reportError(QStringLiteral("cannot open document: not a regular file: %1").arg(path));
+        return false;
+    }
     const QByteArray file = libraryPath(path);
     fz_document *doc = nullptr;
     int needs = 0;
@@ -104,6 +111,11 @@ bool openDocument(PdfContext &context, const QString &path, const QByteArray &pa
     document.reset(context.get(), doc);
     switch (step) {
     case OpenStep::Opened:
+        // A document without a single reachable page is damaged beyond use.
+        if (countPages(context, doc) < 1) {
+            context.reportError(QStringLiteral("cannot open document: no pages: %1").arg(path));
+            return false;
+        }
         return true;
     case OpenStep::OpenFailed:
         context.reportError(QStringLiteral("cannot open document: %1").arg(path));
@@ -115,15 +127,70 @@ bool openDocument(PdfContext &context, const QString &path, const QByteArray &pa
     return false;
 }
 
-int countPages(PdfContext &context, fz_document *document)
+namespace {
+
+// Whether page index (0-based) can be found in the page tree; no content is read.
+bool pageIsInTree(fz_context *ctx, pdf_document *pdf, int index)
 {
-    fz_context *ctx = context.get();
+    int found = 0;
+    fz_var(found);
+    fz_try(ctx)
+    {
+        pdf_lookup_page_obj(ctx, pdf, index);
+        found = 1;
+    }
+    fz_catch(ctx)
+        found = 0;
+    return found != 0;
+}
+
+// The result of a library call that returns a count, -1 when it raises.
+template <typename Call>
+int countOrMinusOne(fz_context *ctx, Call call)
+{
     int count = -1;
     fz_var(count);
     fz_try(ctx)
-        count = fz_count_pages(ctx, document);
+        count = call();
     fz_catch(ctx)
         count = -1;
+    return count;
+}
+
+} // namespace
+
+int countPages(PdfContext &context, fz_document *document)
+{
+    fz_context *ctx = context.get();
+    if (!ctx || !document)
+        return -1;
+    int count = countOrMinusOne(ctx, [ctx, document] { return fz_count_pages(ctx, document); });
+    pdf_document *pdf = pdf_specifics(ctx, document);
+    if (count <= 0 || !pdf)
+        return count;
+    // The page tree's /Count is only a claim: a damaged 1 KB file may claim
+    // a billion pages. Every page is an object of the file, so the file
+    // cannot hold more pages than it has objects...
+    const int objects = countOrMinusOne(ctx, [ctx, pdf] { return pdf_xref_len(ctx, pdf); });
+    if (objects >= 0 && count > objects) {
+        qWarning("warning: the page tree claims %d pages, the file holds %d objects", count, objects);
+        count = objects;
+    }
+    // ...and the last page must be findable. Otherwise the pages end where
+    // the tree stops leading to one (binary search; no page is loaded).
+    if (!pageIsInTree(ctx, pdf, count - 1)) {
+        int low = 0;      // pages known to be reachable
+        int high = count; // a count known to be too many
+        while (high - low > 1) {
+            const int middle = low + (high - low) / 2;
+            if (pageIsInTree(ctx, pdf, middle - 1))
+                low = middle;
+            else
+                high = middle;
+        }
+        qWarning("warning: the page tree leads to %d of %d pages", low, count);
+        count = low;
+    }
     return count;
 }
 

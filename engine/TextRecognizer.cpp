@@ -1,5 +1,7 @@
 #include "TextRecognizer.h"
 
+#include "OutputFile.h"
+
 #include "ConvProgress.h"
 #include "PictureEnlarger.h"
 #include "RecognizerLoader.h"
@@ -7,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <algorithm>
@@ -223,17 +224,15 @@ bool recognizeToTextFile(const QString &applicationFolder, const QString &pictur
     if (!recognized)
         return false;
 
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly)) {
-        setError(error, QStringLiteral("cannot create %1: %2").arg(QDir::toNativeSeparators(outputPath),
-                                                                   output.errorString()));
+    OutputFile output(outputPath);
+    if (!output.open()) {
+        setError(error, output.errorString());
         return false;
     }
-    output.write("\xEF\xBB\xBF", 3);
-    output.write(text);
+    output.device()->write("\xEF\xBB\xBF", 3);
+    output.device()->write(text);
     if (!output.commit()) {
-        setError(error, QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(outputPath),
-                                                                  output.errorString()));
+        setError(error, output.errorString());
         return false;
     }
     return true;

@@ -26,7 +26,12 @@ int SaveOfficeDocument(const QString &destination, const QString &tempFolder,
         CBrXmlPackage package(tempFolder);
         if (!buildParts(package))
             return codes.failed;
-        package.Save(target + QStringLiteral(".qbk"), target);
+        if (!package.Save(target + QStringLiteral(".qbk"), target)) {
+            // The archive could not be completed (a full disk, say): no
+            // package was produced, and nothing stands in for the previous file.
+            removeIfPresent(target);
+            return codes.empty;
+        }
     }
 
     const QFileInfo built(target);

@@ -2,12 +2,14 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QtEndian>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
 #include <zlib.h>
+
 
 ZipArchiveWriter::ZipArchiveWriter() = default;
 
@@ -19,7 +21,14 @@ ZipArchiveWriter::~ZipArchiveWriter()
 
 bool ZipArchiveWriter::Create(const QString &zipPath)
 {
-    m_zip = std::make_unique<QuaZip>(zipPath);
+    // We open the file ourselves: QuaZip does not report a failed final
+    // flush of a file it opened, and a full disk would pass for success.
+    m_file = std::make_unique<QFile>(zipPath);
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_failed = true;
+        return false;
+    }
+    m_zip = std::make_unique<QuaZip>(m_file.get());
     m_zip->setDataDescriptorWritingEnabled(false);
     m_zip->setZip64Enabled(false);
     m_failed = !m_zip->open(QuaZip::mdCreate);
@@ -95,6 +104,33 @@ bool ZipArchiveWriter::Close()
 {
     if (!m_zip || !m_zip->isOpen())
         return false;
+    // QuaZip writes the central directory and closes our file; the file
+    // keeps the first error of any write or of the final flush.
     m_zip->close();
-    return !m_failed && m_zip->getZipError() == ZIP_OK;
+    bool written = !m_failed && m_zip->getZipError() == ZIP_OK;
+    written = written && m_file->error() == QFileDevice::NoError;
+    // A cut archive (whatever the reason) must never pass for a package.
+    written = written && HasEndRecord(m_file->fileName());
+    m_failed = !written;
+    return written;
+}
+
+bool ZipArchiveWriter::HasEndRecord(const QString &zipPath)
+{
+    // The end-of-central-directory record is the last 22 bytes (no archive
+    // comment is written); its central directory must end right before it.
+    QFile file(zipPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 22 || !file.seek(file.size() - 22))
+        return false;
+    char record[22];
+    if (file.read(record, sizeof record) != qint64(sizeof record) || qFromLittleEndian<quint32>(record) != 0x06054b50u)
+        return false;
+    const quint32 directorySize = qFromLittleEndian<quint32>(record + 12);
+    const quint32 directoryOffset = qFromLittleEndian<quint32>(record + 16);
+    if (qint64(directoryOffset) + qint64(directorySize) != file.size() - 22)
+        return false;
+    // The central directory starts with its own signature.
+    char signature[4];
+    return file.seek(directoryOffset) && file.read(signature, 4) == 4
+           && (directorySize == 0 || qFromLittleEndian<quint32>(signature) == 0x02014b50u);
 }

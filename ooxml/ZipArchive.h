@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QFile;
 class QuaZip;
 
 class ZipArchiveWriter
@@ -33,11 +34,15 @@ public:
     static bool IsStoredName(const QString &entryName);
     // Backslashes become forward slashes.
     static QString EntryName(const QString &partName);
+    // Whether a written archive ends with a complete end record whose
+    // central directory lies right before it (a cut archive does not).
+    static bool HasEndRecord(const QString &zipPath);
 
 private:
     template <typename Feed>
     bool AddEntry(const QString &entryName, Feed feed);
 
+    std::unique_ptr<QFile> m_file;
     std::unique_ptr<QuaZip> m_zip;
     bool m_failed = false;
 };

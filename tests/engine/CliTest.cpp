@@ -1,4 +1,5 @@
 #include "PdfBuilder.h"
+#include "SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <cstdlib>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,9 +29,10 @@ struct CliRun {
     QByteArray err;
 };
 
-CliRun runCli(const QStringList &arguments)
+CliRun runCli(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QStringLiteral(PDFVELLIX_CLI_PATH), arguments);
     process.closeWriteChannel();
@@ -241,4 +245,181 @@ TEST(Cli, ImageExtractModeSavesThePicturesOfEachPage)
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("out/pics_imgs"))).entryList(QDir::Files),
               (QStringList{QStringLiteral("pics_imgs-0002(1).gif"), QStringLiteral("pics_imgs-0002(2).gif")}));
+}
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+// Every row of the exit code table, with the line the user reads.
+TEST(Cli, ExitCodesAndMessagesOfEveryOutcome)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("a").addTextPage("b").save(plain));
+    const QString locked = dir.filePath(QStringLiteral("locked.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("a").encrypt("s3cret", "owner").save(locked));
+    const QString passwordFile = dir.filePath(QStringLiteral("pw.txt"));
+    ASSERT_TRUE(writeBytes(passwordFile, "s3cret\n"));
+    const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
+    ASSERT_TRUE(writeBytes(damaged, "%PDF-1.7\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj garbage"));
+    const QString noPages = dir.filePath(QStringLiteral("no-pages.pdf"));
+    ASSERT_TRUE(PdfBuilder::saveRaw(noPages, {"<< /Type /Catalog /Pages 2 0 R >>",
+                                              "<< /Type /Pages /Kids [] /Count 1410065407 >>"}));
+    const QString notPicture = dir.filePath(QStringLiteral("not-picture.png"));
+    ASSERT_TRUE(writeBytes(notPicture, "this is no picture"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString text = QStringLiteral("--format=text");
+    const QString output = QStringLiteral("--output=") + out;
+
+    const struct {
+        const char *what;
+        QStringList arguments;
+        int exitCode;
+        const char *message; // in stderr; "" for none expected
+    } cases[] = {
+        {"converted", {text, output, plain}, 0, ""},
+        {"password file", {text, output, QStringLiteral("--password-file"), passwordFile, locked}, 0, ""},
+        {"bad page selection", {text, QStringLiteral("--pages=abc"), plain}, 1, "not a page selection"},
+        {"page number beyond int", {text, QStringLiteral("--pages=4294967297"), plain}, 1, "not a page selection"},
+        {"page beyond the document", {text, output, QStringLiteral("--pages=3"), plain}, 2, "no page list"},
+        {"damaged PDF", {text, output, damaged}, 3, "cannot open"},
+        {"no pages", {text, output, noPages}, 3, "no pages"},
+        {"not a picture", {QStringLiteral("--format=ocr"), output, notPicture}, 3, "not a PNG"},
+        {"missing", {text, output, dir.filePath(QStringLiteral("missing.pdf"))}, 3, "no such file"},
+        {"FIFO", {text, output, fifo}, 3, "not a regular file"},
+        {"FIFO info", {QStringLiteral("--info"), fifo}, 3, ""},
+        {"device info", {QStringLiteral("--info"), QStringLiteral("/dev/zero")}, 3, ""},
+        {"skipped", {text, output, locked}, 5, "skipped"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err.constData();
+        if (*c.message) {
+            EXPECT_TRUE(run.err.contains(c.message)) << c.what << ": " << run.err.constData();
+        }
+        // One line per file, none of the library's chatter, no first-try password error.
+        EXPECT_LE(run.err.count('\n'), 1) << c.what << ": " << run.err.constData();
+        EXPECT_FALSE(run.err.contains("cannot authenticate")) << c.what;
+    }
+    // Failed and refused files leave nothing in the output folder.
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("locked.txt"), QStringLiteral("plain.txt")}));
+}
+
+// Two runs converting x/a.pdf and y/a.pdf into one folder each get a name of
+// their own, and a file the user already has there is never replaced.
+TEST(Cli, RunsIntoOneFolderNeverShareAName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("x")) && QDir(dir.path()).mkpath(QStringLiteral("y")));
+    ASSERT_TRUE(PdfBuilder().addTextPage("from x").save(dir.filePath(QStringLiteral("x/a.pdf"))));
+    ASSERT_TRUE(PdfBuilder().addTextPage("from y").save(dir.filePath(QStringLiteral("y/a.pdf"))));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(writeBytes(out + QStringLiteral("/a.txt"), "the user's own file"));
+
+    QProcess first;
+    QProcess second;
+    for (auto [process, source] : {std::pair{&first, "x/a.pdf"}, std::pair{&second, "y/a.pdf"}})
+        process->start(QStringLiteral(PDFVELLIX_CLI_PATH), {QStringLiteral("--format=text"), QStringLiteral("--output"),
+                                                            out, dir.filePath(QLatin1String(source))});
+    ASSERT_TRUE(first.waitForFinished(60000) && second.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().constData();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().constData();
+    EXPECT_EQ(fileBytes(out + QStringLiteral("/a.txt")), QByteArray("the user's own file"));
+    const auto textOf = [&out](const char *name) {
+        const QByteArray bytes = fileBytes(out + QLatin1Char('/') + QLatin1String(name)).mid(2); // after the byte order mark
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    };
+    const QString one = textOf("a (1).txt");
+    const QString two = textOf("a (2).txt");
+    EXPECT_TRUE((one.startsWith(QStringLiteral("from x")) && two.startsWith(QStringLiteral("from y")))
+                || (one.startsWith(QStringLiteral("from y")) && two.startsWith(QStringLiteral("from x"))))
+        << qPrintable(one) << " / " << qPrintable(two);
+}
+
+// A full disk is a failed conversion that says so, keeps what was there
+// and leaves no empty file.
+TEST(Cli, FullDiskFailsWithoutEmptyOutput)
+{
+    SmallFileSystem disk(256 * 1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << qPrintable(disk.skipReason());
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("two.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("First page").addTextPage("Second page").save(source));
+    ASSERT_TRUE(writeBytes(disk.filePath(QStringLiteral("two.txt")), "previous text"));
+    ASSERT_TRUE(disk.fillLeaving(0));
+
+    const CliRun run = runCli({QStringLiteral("--format=text"), QStringLiteral("--output"), disk.path(), source});
+    EXPECT_EQ(run.exitCode, 2) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("no space left")) << run.err.constData();
+    EXPECT_EQ(fileBytes(disk.filePath(QStringLiteral("two.txt"))), QByteArray("previous text"));
+    QStringList names = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral(".filler"));
+    EXPECT_EQ(names, QStringList{QStringLiteral("two.txt")});
+}
+
+// The working folder is private to each process: another user's (or a
+// planted) "pdf_convert" no longer matters, a missing $TMPDIR falls back to
+// the system's folder, and nothing of ours is left behind.
+TEST(Cli, WorkingFolderIsPrivateAndRemoved)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("doc.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("text").save(source));
+    const QString tmp = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ASSERT_TRUE(writeBytes(tmp + QStringLiteral("/pdf_convert"), "a file where the old shared folder was"));
+
+    const struct {
+        const char *what;
+        QByteArray tmpdir;
+    } cases[] = {{"foreign pdf_convert", tmp.toLocal8Bit()}, {"missing TMPDIR", "/no/such/folder"}};
+    for (const auto &c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), QString::fromLocal8Bit(c.tmpdir));
+        const CliRun run = runCli({QStringLiteral("--format=text"), QStringLiteral("--output"),
+                                   dir.filePath(QStringLiteral("out")), source},
+                                  environment);
+        EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err.constData();
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/pdf_convert"))) << c.what;
+    }
+    EXPECT_EQ(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("pdf_convert")});
+}
+
+// File names are bytes: a name that is not valid UTF-8 is converted too.
+TEST(Cli, NamesThatAreNotUtf8AreConverted)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray rawName = folder + "/latin1-\xe9t\xe9.pdf";
+    const QString written = dir.filePath(QStringLiteral("written.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("accented").save(written));
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), rawName.constData()), 0);
+
+    // QProcess would decode the argument; the shell passes the bytes as they are.
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" --format=text \"$(printf '%s/latin1-\\351t\\351.pdf' \"$1\")\""),
+                                              QStringLiteral(PDFVELLIX_CLI_PATH), dir.path()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    QStringList outputs = QDir(dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    EXPECT_EQ(outputs.size(), 1) << qPrintable(outputs.join(u' '));
 }

@@ -61,14 +61,33 @@ TEST(OutputNaming, ExistingFoldersGetACounterAppended)
     EXPECT_EQ(uniqueOutputTarget(dir.path(), source, OutputFormat::Html).name, QStringLiteral("A (1)"));
 }
 
-TEST(OutputNaming, FolderFormatsCreateTheirFolderAndFilesDoNot)
+// The name is reserved when the file starts: folder formats create their
+// folder, file formats an empty file, so a second run (or a user) gets the
+// next name instead of sharing ours; a failed file gives it back.
+TEST(OutputNaming, PreparedTargetsAreReservedOnDisk)
 {
     QTemporaryDir dir;
     OutputTarget target;
     ASSERT_TRUE(prepareOutputTarget(dir.path(), QStringLiteral("/x/B.pdf"), OutputFormat::Html, target));
     EXPECT_TRUE(QFileInfo(QDir::fromNativeSeparators(target.path)).isDir());
     ASSERT_TRUE(prepareOutputTarget(dir.path(), QStringLiteral("/x/B.pdf"), OutputFormat::Word, target));
-    EXPECT_FALSE(QFileInfo::exists(QDir::fromNativeSeparators(target.path)));
+    const QFileInfo reserved(QDir::fromNativeSeparators(target.path));
+    EXPECT_TRUE(reserved.isFile());
+    EXPECT_EQ(reserved.size(), 0);
+
+    OutputTarget second;
+    ASSERT_TRUE(prepareOutputTarget(dir.path(), QStringLiteral("/y/B.pdf"), OutputFormat::Word, second));
+    EXPECT_EQ(second.name, QStringLiteral("B (1).docx"));
+    releaseOutputTarget(second);
+    EXPECT_FALSE(QFileInfo::exists(QDir::fromNativeSeparators(second.path)));
+
+    // A reservation that has been filled is no longer given back.
+    QFile filled(QDir::fromNativeSeparators(second.path));
+    ASSERT_TRUE(filled.open(QIODevice::WriteOnly));
+    filled.write("converted");
+    filled.close();
+    releaseOutputTarget(second);
+    EXPECT_TRUE(QFileInfo::exists(QDir::fromNativeSeparators(second.path)));
 
     ConvFileInfo file = makeConvFileInfo();
     applyOutputTarget(file, target);
@@ -97,4 +116,37 @@ TEST(OutputNaming, UnwritableDestinationIsReported)
     OutputTarget target;
     EXPECT_FALSE(prepareOutputTarget(blocker, QStringLiteral("/x/D.pdf"), OutputFormat::Image, target));
     EXPECT_TRUE(target.path.isEmpty());
+}
+
+// The counter is placed after the base name, never searched for in it.
+TEST(OutputNaming, BaseNamesThatLookLikeCountersKeepTheirEnding)
+{
+    QTemporaryDir dir;
+    const QString source = QStringLiteral("/x/A (0).pdf");
+    const struct {
+        OutputFormat format;
+        QStringList names;
+    } cases[] = {
+        {OutputFormat::Text, {"A (0).txt", "A (0) (1).txt", "A (0) (2).txt"}},
+        {OutputFormat::Html, {"A (0)", "A (0) (1)", "A (0) (2)"}},
+    };
+    for (const auto &c : cases) {
+        for (const QString &expected : c.names) {
+            OutputTarget target;
+            ASSERT_TRUE(prepareOutputTarget(dir.path(), source, c.format, target));
+            EXPECT_EQ(target.name, expected);
+        }
+    }
+}
+
+TEST(OutputNaming, PathsLongerThanTheRecordAreRefused)
+{
+    QTemporaryDir dir;
+    const QString longName = QStringLiteral("/x/") + QString(1100 - dir.path().size(), u'n') + QStringLiteral(".pdf");
+    OutputTarget target;
+    QString error;
+    EXPECT_FALSE(prepareOutputTarget(dir.path(), longName, OutputFormat::Text, target, &error));
+    EXPECT_TRUE(target.path.isEmpty());
+    EXPECT_TRUE(error.contains(QStringLiteral("longer than 1023"))) << qPrintable(error);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

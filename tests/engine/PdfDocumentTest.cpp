@@ -1,7 +1,9 @@
+#include "FontRepair.h"
 #include "PdfBuilder.h"
 #include "PdfDocument.h"
 #include "TestPaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -10,6 +12,7 @@
 
 extern "C" {
 #include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
 }
 
 namespace {
@@ -67,14 +70,16 @@ TEST_F(PdfDocumentTest, MissingDamagedAndForeignFilesCannotBeOpened)
     cut.write(whole.read(40)); // header and the start of the first object only
     cut.close();
 
-    for (const char *name : {"missing.pdf", "notes.pdf", "cut.pdf"}) {
+    ASSERT_TRUE(QDir().mkpath(path("folder.pdf")));
+    for (const char *name : {"missing.pdf", "notes.pdf", "cut.pdf", "folder.pdf", "/dev/zero"}) {
         pdf::PdfContext context;
         pdf::PdfDocumentHandle document;
         bool needsPassword = true;
-        EXPECT_FALSE(pdf::openDocument(context, path(name), QByteArray(), needsPassword, document)) << name;
+        const QString file = name[0] == '/' ? QString::fromLatin1(name) : path(name);
+        EXPECT_FALSE(pdf::openDocument(context, file, QByteArray(), needsPassword, document)) << name;
         EXPECT_FALSE(needsPassword) << name;
         EXPECT_TRUE(context.lastError().startsWith(QStringLiteral("cannot open document: "))) << name;
-        EXPECT_EQ(pdf::countPages(path(name), QByteArray(), needsPassword), -1) << name;
+        EXPECT_EQ(pdf::countPages(file, QByteArray(), needsPassword), -1) << name;
     }
 }
 
@@ -233,4 +238,98 @@ TEST(CjkCorpus, PredefinedCMapsResolve)
     EXPECT_GT(countCjk(kampo), 50) << qPrintable(kampo.left(400));
     // Vertical writing comes out one character per line.
     EXPECT_TRUE(QString(kampo).remove(u'\n').contains(QStringLiteral("第二条第一項の表の青色の灯火")));
+}
+
+namespace {
+
+// A catalog, a page tree over the given kids with the given /Count, and one
+// real page (object 3).
+std::vector<std::string> pageTree(const std::string &kids, const std::string &count)
+{
+    return {"<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [" + kids + "] /Count " + count + " >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>"};
+}
+
+} // namespace
+
+// The page tree's /Count is only a claim: the count is what the file can
+// hold and the tree leads to, and a document without a reachable page does
+// not open.
+TEST_F(PdfDocumentTest, PageCountIsWhatTheTreeLeadsTo)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> objects;
+        int pages; // -1: cannot be opened
+    } cases[] = {
+        {"honest", pageTree("3 0 R", "1"), 1},
+        {"billions claimed", pageTree("3 0 R", "1410065407"), 1},
+        {"more claimed than kids", pageTree("3 0 R", "3"), 1},
+        {"no kids", pageTree("", "5"), -1},
+        {"zero pages", pageTree("", "0"), -1},
+    };
+    for (const auto &c : cases) {
+        const QString file = path(c.name) + QStringLiteral(".pdf");
+        ASSERT_TRUE(PdfBuilder::saveRaw(file, c.objects));
+        bool needsPassword = true;
+        EXPECT_EQ(pdf::countPages(file, QByteArray(), needsPassword), c.pages) << c.name;
+        pdf::PdfContext context;
+        pdf::PdfDocumentHandle document;
+        const bool opened = pdf::openDocument(context, file, QByteArray(), needsPassword, document);
+        EXPECT_EQ(opened, c.pages > 0) << c.name;
+        if (!opened) {
+            EXPECT_TRUE(context.lastError().contains(QStringLiteral("no pages")))
+                << c.name << ": " << qPrintable(context.lastError());
+        }
+    }
+}
+
+// Forms named from many places: every level's resources name the next
+// level's form sixteen times. A walk that visits each resource dictionary
+// once ends at once and still repairs the font of the deepest form; a walk
+// along every path would take 16^8 steps.
+TEST_F(PdfDocumentTest, FontRepairVisitsSharedFormsOnce)
+{
+    constexpr int kLevels = 8;
+    constexpr int kFirstForm = 4;
+    const auto formNames = [](int object) {
+        std::string names;
+        for (int i = 0; i < 16; ++i)
+            names += "/X" + std::to_string(i) + ' ' + std::to_string(object) + " 0 R ";
+        return names;
+    };
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /XObject << " + formNames(kFirstForm)
+            + ">> >> /Contents " + std::to_string(kFirstForm + kLevels) + " 0 R >>",
+    };
+    const int font = kFirstForm + kLevels + 1;
+    for (int level = 0; level < kLevels; ++level) {
+        const int object = kFirstForm + level;
+        const std::string resources = level + 1 < kLevels
+                                          ? "<< /XObject << " + formNames(object + 1) + ">> >>"
+                                          : "<< /Font << /C " + std::to_string(font) + " 0 R >> >>";
+        objects.push_back("<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources " + resources
+                          + " /Length 0 >>\nstream\n\nendstream");
+    }
+    objects.push_back("<< /Length 0 >>\nstream\n\nendstream");
+    objects.push_back("<< /Type /Font /Subtype /Type0 /BaseFont /Deep /Encoding /Identity-H /DescendantFonts ["
+                      + std::to_string(font + 1) + " 0 R] >>");
+    objects.push_back("<< /Type /Font /Subtype /CIDFontType0 /BaseFont /Deep "
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (Japan1) /Supplement 6 >> >>");
+    ASSERT_TRUE(PdfBuilder::saveRaw(path("shared-forms.pdf"), objects));
+
+    pdf::PdfContext context;
+    pdf::PdfDocumentHandle document;
+    bool needsPassword = false;
+    ASSERT_TRUE(pdf::openDocument(context, path("shared-forms.pdf"), QByteArray(), needsPassword, document));
+    addMissingCidFontDescriptors(context.get(), document.get(), 0);
+
+    fz_context *ctx = context.get();
+    pdf_document *pdf = pdf_specifics(ctx, document.get());
+    pdf_obj *cidFont = pdf_load_object(ctx, pdf, font + 1);
+    EXPECT_TRUE(pdf_is_dict(ctx, pdf_dict_get(ctx, cidFont, PDF_NAME(FontDescriptor))));
+    pdf_drop_obj(ctx, cidFont);
 }

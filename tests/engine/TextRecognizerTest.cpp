@@ -224,7 +224,7 @@ TEST_F(TextRecognizerTest, BlankPictureGivesOnlyTheByteOrderMarkAndBlanks)
     EXPECT_TRUE(text.mid(3).trimmed().isEmpty()) << text.constData();
 }
 
-TEST_F(TextRecognizerTest, OcrImageFileWritesTheTextAndCopiesThePicture)
+TEST_F(TextRecognizerTest, OcrImageFileWritesTheTextAndRemovesItsCopy)
 {
     SKIP_WITHOUT_LANGUAGE("eng");
     Converter converter(QString{});
@@ -238,10 +238,12 @@ TEST_F(TextRecognizerTest, OcrImageFileWritesTheTextAndCopiesThePicture)
         << qPrintable(converter.lastError());
     EXPECT_EQ(conv::conversionProgress.load(), 100.0f);
     EXPECT_EQ(simplified(readAll(output).mid(3)), QString::fromLatin1(kSentence));
-    // The copy is numbered one after the name asked for above.
+    // The copy (numbered one after the name asked for above) served its
+    // purpose and is gone: a batch does not pile copies up.
     const int number = nextCopy.mid(nextCopy.lastIndexOf(u'_') + 1, 5).toInt();
     const QString copy = Converter::temporaryFolder() + QStringLiteral("ocr1_%1.png").arg(number + 1, 5, 10, QLatin1Char('0'));
-    EXPECT_TRUE(QFile::exists(copy)) << qPrintable(copy);
+    EXPECT_FALSE(QFile::exists(copy)) << qPrintable(copy);
+    EXPECT_TRUE(QDir(Converter::temporaryFolder()).entryList({QStringLiteral("ocr1_*")}, QDir::Files).isEmpty());
 }
 
 TEST_F(TextRecognizerTest, FailuresLeaveNoOutputFile)
@@ -261,7 +263,7 @@ TEST_F(TextRecognizerTest, FailuresLeaveNoOutputFile)
     } cases[] = {
         {"missing language data", drawn, "qaa", ConvFailed, "qaa"},
         {"not a language code", drawn, "../../eng", ConvFailed, "language"},
-        {"unreadable picture", garbage.fileName(), "eng", ConvFailed, "garbage.png"},
+        {"unreadable picture", garbage.fileName(), "eng", ConvCannotOpen, "garbage.png"},
         {"missing picture", path(QStringLiteral("missing.png")), "eng", ConvCannotOpen, "missing.png"},
     };
     for (const auto &c : cases) {
@@ -321,4 +323,27 @@ TEST_F(TextRecognizerTest, CommandLineRecognisesAPicture)
     const QByteArray text = readAll(path(QStringLiteral("cli picture.txt")));
     ASSERT_TRUE(text.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(simplified(text.mid(3)), QString::fromLatin1(kSentence));
+}
+
+// Two processes recognising different pictures at the same time each get
+// their own text: their working copies live in folders of their own.
+TEST_F(TextRecognizerTest, ConcurrentProcessesGetTheirOwnText)
+{
+    SKIP_WITHOUT_LANGUAGE("eng");
+    const struct {
+        const char *name;
+        const char *sentence;
+    } pictures[] = {{"first.png", "Pack my box with five dozen liquor jugs"},
+                    {"second.png", "The quick brown fox jumps over the lazy dog"}};
+    QProcess processes[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString source = picture(QLatin1String(pictures[i].name), QLatin1String(pictures[i].sentence));
+        processes[i].start(QStringLiteral(PDFVELLIX_CLI_PATH), {QStringLiteral("--format"), QStringLiteral("ocr"), source});
+    }
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(processes[i].waitForFinished(180000));
+        EXPECT_EQ(processes[i].exitCode(), 0) << processes[i].readAllStandardError().constData();
+    }
+    EXPECT_EQ(simplified(readAll(path(QStringLiteral("first.txt"))).mid(3)), QLatin1String(pictures[0].sentence));
+    EXPECT_EQ(simplified(readAll(path(QStringLiteral("second.txt"))).mid(3)), QLatin1String(pictures[1].sentence));
 }

@@ -9,6 +9,8 @@
 #include "PackageChecker.h"
 #include "PackageParts.h"
 #include "PackageReader.h"
+#include "SmallFileSystem.h"
+#include "ZipArchive.h"
 #include "XmlRelations.h"
 
 #include <QDir>
@@ -145,4 +147,54 @@ TEST_F(DocumentSave, StalePackageOfInterruptedSaveIsNotUsed)
               238);
     EXPECT_EQ(readFile(destination), QByteArray("previous document"));
     EXPECT_EQ(leftovers(), QStringList());
+}
+
+// A nearly full disk: at every fill level the save either succeeds with a
+// complete archive or fails and keeps the previous file, and leaves nothing
+// of its own behind.
+TEST_F(DocumentSave, NearlyFullDiskNeverReplacesThePreviousFileWithACutArchive)
+{
+    SmallFileSystem disk(512 * 1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << qPrintable(disk.skipReason());
+    destination = disk.filePath(QStringLiteral("report.docx"));
+    int failures = 0;
+    for (qint64 left : {0, 1024, 4096, 8192, 12288, 16384, 20480, 24576, 32768, 65536, 262144}) {
+        disk.emptyFiller();
+        ASSERT_TRUE(writeFile(destination, "previous document"));
+        ASSERT_TRUE(disk.fillLeaving(left));
+        const int result = save(buildWordParts);
+        if (result == SaveSucceeded) {
+            EXPECT_TRUE(ZipArchiveWriter::HasEndRecord(destination)) << left;
+            EXPECT_EQ(standardUnzipProblems(destination), QString()) << left;
+            EXPECT_EQ(readZipEntries(destination).size(), 6) << left;
+        } else {
+            ++failures;
+            EXPECT_EQ(result, 238) << left;
+            EXPECT_EQ(readFile(destination), QByteArray("previous document")) << left;
+        }
+        QStringList mine = QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        mine.removeAll(QStringLiteral("report.docx"));
+        mine.removeAll(QStringLiteral(".filler"));
+        EXPECT_EQ(mine, QStringList()) << left;
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList()) << left;
+    }
+    EXPECT_GT(failures, 0) << "no fill level was full enough to fail";
+    EXPECT_LT(failures, 11) << "no fill level left room for the package";
+}
+
+TEST(ZipArchive, EndRecordOfACutArchiveIsMissing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.zip"));
+    ZipArchiveWriter zip;
+    ASSERT_TRUE(zip.Create(path));
+    ASSERT_TRUE(zip.AddBytes(QStringLiteral("a.txt"), QByteArray(5000, 'a')));
+    ASSERT_TRUE(zip.Close());
+    EXPECT_TRUE(ZipArchiveWriter::HasEndRecord(path));
+    const QByteArray whole = readFile(path);
+    for (int cut : {1, 10, 22, 60, int(whole.size()) - 10}) {
+        ASSERT_TRUE(writeFile(path, whole.left(whole.size() - cut)));
+        EXPECT_FALSE(ZipArchiveWriter::HasEndRecord(path)) << cut;
+    }
 }

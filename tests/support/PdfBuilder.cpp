@@ -269,3 +269,27 @@ bool PdfBuilder::save(const QString &path) const
     const QByteArray file = QFile::encodeName(QDir::fromNativeSeparators(path));
     return writePdf(file.constData(), pages.data(), pages.size(), info.data(), info.size(), &options);
 }
+
+QByteArray PdfBuilder::rawDocument(const std::vector<std::string> &objects)
+{
+    QByteArray pdf("%PDF-1.7\n");
+    std::vector<int> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(int(pdf.size()));
+        pdf += QByteArray::number(qulonglong(i + 1)) + " 0 obj\n" + QByteArray::fromStdString(objects[i]) + "\nendobj\n";
+    }
+    const int xref = int(pdf.size());
+    pdf += "xref\n0 " + QByteArray::number(qulonglong(objects.size() + 1)) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(qulonglong(objects.size() + 1)) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+bool PdfBuilder::saveRaw(const QString &path, const std::vector<std::string> &objects)
+{
+    QFile file(path);
+    const QByteArray bytes = rawDocument(objects);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}

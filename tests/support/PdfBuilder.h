@@ -9,6 +9,7 @@
 //   PdfBuilder().addTextPage("Page 1").setInfo("Title", "Report")
 //               .encrypt("user", "owner").save(path);
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -38,6 +39,13 @@ public:
 
     // Writes the file; false (with the library's message on stderr) on failure.
     bool save(const QString &path) const;
+
+    // A PDF written byte for byte from object bodies, for structures the
+    // library's writer would never produce (damaged page trees, forms named
+    // from many places). Object i + 1 is objects[i]; object 1 is the
+    // catalog. The cross-reference table is correct.
+    static QByteArray rawDocument(const std::vector<std::string> &objects);
+    static bool saveRaw(const QString &path, const std::vector<std::string> &objects);
 
 private:
     struct Link {
