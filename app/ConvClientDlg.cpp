@@ -1162,6 +1162,15 @@ void ConvClientDlg::handleResult(int result)
     if (result == ConvRunning || m_currentRow >= m_currentList.size())
         return;
     ConvFileInfo &record = m_currentList[m_currentRow];
+    if (result != ConvSucceeded) {
+        // The name reserved when the row started is given back (only while
+        // it is still the empty reservation).
+        OutputTarget reserved;
+        reserved.path = fieldText(record.outputPath);
+        reserved.name = QFileInfo(QDir::fromNativeSeparators(reserved.path)).fileName();
+        if (!reserved.path.isEmpty())
+            releaseOutputTarget(reserved);
+    }
     QString reason;
     switch (result) {
     case ConvSkipped:

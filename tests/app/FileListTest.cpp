@@ -666,6 +666,8 @@ TEST_F(FileListTest, FailedRowShowsTheReasonInItsTooltip)
     EXPECT_TRUE(reason.contains(QStringLiteral("at 2 page"))) << reason.toStdString();
     const QString unopened = dlg->fileModel()->index(1, filelist::StatusColumn).data(Qt::ToolTipRole).toString();
     EXPECT_TRUE(unopened.startsWith(QStringLiteral("The file cannot be opened."))) << unopened.toStdString();
+    // The name reserved for the file that could not be opened is given back.
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("damaged.txt"))));
     EXPECT_TRUE(dlg->fileModel()->index(2, filelist::StatusColumn).data(Qt::ToolTipRole).toString().endsWith(
         QStringLiteral("one.txt")));
 }
