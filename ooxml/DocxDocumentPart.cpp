@@ -125,8 +125,9 @@ bool BodyWriter::WritePage(CBrXmlElement *body, const CPageInfo &page, bool last
         }
     }
     // The section break and the floating objects need a paragraph of their own
-    // when the flow has none, or ends in a table.
-    if (!lastParagraph && (!lastPage || !floats.empty())) {
+    // when the flow has none, or ends in a table (which readers expect to be
+    // followed by a paragraph).
+    if (!lastParagraph) {
         lastParagraph = body->AddChild("w:p");
         lastParagraph->AddChild("w:pPr");
         takeFloats(lastParagraph, &floats);
@@ -395,8 +396,11 @@ void BodyWriter::WriteTableCell(CBrXmlElement *row, const CTableInfo &table, int
         const CTableBorderSet &set = table.borders[style->borderIndex];
         CBrXmlElement *tcBorders = tcPr->AddChild("w:tcBorders");
         const char *names[4] = {"w:top", "w:left", "w:bottom", "w:right"};
+        // Inside a vertical merge only the first row draws the top rule and
+        // only the last row the bottom one.
+        const bool inner[4] = {continued, false, merge && r < merge->lastRow, false};
         for (int side = 0; side < 4; ++side) {
-            if (!set.present[side])
+            if (!set.present[side] || inner[side])
                 continue;
             CBrXmlElement *b = tcBorders->AddChild(names[side], true);
             b->AddAttribute("w:val", "single");
