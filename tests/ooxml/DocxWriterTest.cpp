@@ -2,6 +2,7 @@
 // built in code, the package's parts and relationships, and failed saves.
 
 #include "DocFixtures.h"
+#include "DocxParts.h"
 #include "DocxWriter.h"
 #include "PackageReader.h"
 
@@ -453,4 +454,62 @@ TEST(DocxWriter, SaveWithoutPagesOrIntoAMissingFolderFails)
     ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
     EXPECT_NE(writer.Save(temp.filePath(QStringLiteral("missing/out.docx"))), 1);
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST(DocxWriter, ParagraphStyleCarriesIndentsTabsBordersAndShading)
+{
+    QTemporaryDir temp;
+    CDocxWriter writer;
+    ASSERT_TRUE(writer.Begin(1, temp.path()));
+    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    CParaAtt att;
+    att.Reset();
+    att.alignWord = (att.alignWord & ~0x0Fu) | AlignRight | 0x80000000u; // wrapping allowed
+    att.alignWord = (att.alignWord & ~0xFF00u) | 2u << 8; // centred vertically
+    att.firstLineIndent = -360;
+    att.leftIndent = 720;
+    att.rightIndent = 100;
+    att.lineRule = LineAtLeast;
+    att.lineSpacing = 300.4;
+    att.spaceBefore = 120;
+    att.tabPositions[0] = 1440;
+    att.tabAlignments[0] = AlignCenter;
+    att.tabPositions[1] = 2880;
+    att.borderSides = 1 | 2; // top and bottom
+    att.borderStyle = 0x201; // double
+    att.borderWidth = 40;
+    att.borderSpacing[0] = 40;
+    att.borderColor = 0x0000FF;
+    att.barColor = 0x00FF00;
+    att.flags = ParaKeepNext | ParaRightToLeft | ParaWidowControl;
+    ASSERT_EQ(writer.AddParaAtt(att), 0);
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_TRUE(saved.part("word/styles.xml")
+                    .contains("w:styleId=\"Para0\"><w:name w:val=\"ParaAttribute0\" /><w:pPr><w:keepNext />"
+                              "<w:pBdr><w:top w:val=\"double\" w:sz=\"4\" w:space=\"2\" w:color=\"FF0000\" />"
+                              "<w:bottom w:val=\"double\" w:sz=\"4\" w:space=\"0\" w:color=\"FF0000\" /></w:pBdr>"
+                              "<w:shd w:val=\"solid\" w:color=\"auto\" w:fill=\"00FF00\" />"
+                              "<w:tabs><w:tab w:val=\"center\" w:pos=\"1440\" /><w:tab w:val=\"left\" w:pos=\"2880\" />"
+                              "</w:tabs><w:spacing w:before=\"120\" w:line=\"300\" w:lineRule=\"atLeast\" />"
+                              "<w:ind w:left=\"1080\" w:right=\"100\" w:hanging=\"360\" /><w:jc w:val=\"left\" />"
+                              "<w:textAlignment w:val=\"center\" /></w:pPr><w:rPr></w:rPr></w:style>"))
+        << saved.part("word/styles.xml").constData();
+}
+
+TEST(DocxWriter, BorderStyleAndShadingPatternNames)
+{
+    const struct { int code; const char *name; } borders[] = {
+        {0, "nil"}, {1, "single"}, {2, "dotted"}, {4, "dashed"}, {5, "dotDash"}, {9, "dotDotDash"}, {3, "nil"},
+        {0x201, "double"}, {0x301, "thickThinSmallGap"}, {0x401, "thinThickSmallGap"},
+        {0x501, "thinThickThinSmallGap"}, {257, "single"}};
+    for (const auto &b : borders)
+        EXPECT_STREQ(DocxBorderStyleName(b.code), b.name) << b.code;
+    const struct { int pattern, alpha; const char *name; } patterns[] = {
+        {0, 255, "solid"}, {1, 255, "pct5"}, {7, 255, "pct60"}, {26, 255, "pct60"}, {21, 255, "thinDiagCross"},
+        {40, 255, "diagStripe"}, {-1, 35, "pct35"}, {-1, 38, "pct37"}, {-1, 85, "pct85"}, {-1, 200, "solid"},
+        {9, 255, "pct12"}, {99, 255, "pct12"}};
+    for (const auto &p : patterns)
+        EXPECT_STREQ(DocxShadingPatternName(p.pattern, p.alpha), p.name) << p.pattern << " " << p.alpha;
 }
