@@ -22,8 +22,7 @@ QByteArray nameBytes(const QString &name)
 QByteArray escapedBytes(const char *text)
 {
     QByteArray bytes("");
-    if (text)
-        AppendXmlEscaped(bytes, QString::fromUtf8(text));
+    AppendXmlEscapedUtf8(bytes, text);
     return bytes;
 }
 
@@ -50,8 +49,7 @@ CBrXmlAttNode::CBrXmlAttNode(const QString &name, int radix)
 
 void CBrXmlAttNode::SetValue(const char *text)
 {
-    m_value = QByteArray("");
-    AppendXmlRaw(m_value, text);
+    m_value = escapedBytes(text);
 }
 
 void CBrXmlAttNode::SetValue(const QString &text)
@@ -66,7 +64,7 @@ void CBrXmlAttNode::SetValue(std::int32_t number)
 
 void CBrXmlAttNode::AppendValue(const char *text)
 {
-    AppendXmlRaw(m_value, text);
+    AppendXmlEscapedUtf8(m_value, text);
 }
 
 void CBrXmlAttNode::AppendValue(const QString &text)

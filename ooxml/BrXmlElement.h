@@ -23,7 +23,7 @@ public:
 
     void SetRadix(int radix) { m_radix = radix; }
     int GetRadix() const { return m_radix; }
-    void SetValue(const char *text); // taken as it is
+    void SetValue(const char *text); // UTF-8, escaped
     void SetValue(const QString &text); // escaped
     void SetValue(std::int32_t number); // in the node's radix
     void AppendValue(const char *text);
@@ -61,7 +61,7 @@ public:
     // Deletes the first count children.
     void DeleteLeadingChildren(int count);
 
-    CBrXmlAttNode *AddAttribute(const char *name, const char *value); // as it is
+    CBrXmlAttNode *AddAttribute(const char *name, const char *value); // UTF-8, escaped
     CBrXmlAttNode *AddAttribute(const char *name, const QString &value); // escaped
     CBrXmlAttNode *AddAttribute(const char *name, std::int32_t value, int radix = 10);
     // A Windows colour value (0x00BBGGRR) written as RRGGBB.

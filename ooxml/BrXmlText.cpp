@@ -82,6 +82,70 @@ void AppendXmlEscaped(QByteArray &out, QStringView text)
     });
 }
 
+namespace {
+
+// The code point of the UTF-8 sequence at text, and its length in bytes;
+// length 1 with an invalid code point (0xFFFFFFFF) for a byte that does not
+// start a valid sequence.
+char32_t decodeUtf8(const unsigned char *text, int &length)
+{
+    constexpr char32_t invalid = 0xFFFFFFFF;
+    const unsigned char lead = text[0];
+    length = 1;
+    if (lead < 0x80)
+        return lead;
+    int extra = 0;
+    char32_t c = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        c = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        c = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        c = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return invalid;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        if ((text[i] & 0xC0) != 0x80) // also stops at the NUL
+            return invalid;
+        c = (c << 6) | (text[i] & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || isSurrogate(c))
+        return invalid;
+    length = 1 + extra;
+    return c;
+}
+
+} // namespace
+
+void AppendXmlEscapedUtf8(QByteArray &out, const char *text)
+{
+    if (!text)
+        return;
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    while (*p) {
+        int length = 1;
+        const char32_t c = decodeUtf8(p, length);
+        p += length;
+        switch (c) {
+        case '"': out.append("&quot;"); continue;
+        case '&': out.append("&amp;"); continue;
+        case '<': out.append("&lt;"); continue;
+        case '>': out.append("&gt;"); continue;
+        default: break;
+        }
+        if (IsXmlChar(c))
+            appendCodePoint(out, c);
+    }
+}
+
 void AppendXmlRaw(QByteArray &out, const char *text)
 {
     if (!text)

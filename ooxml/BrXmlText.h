@@ -25,8 +25,15 @@ void AppendUtf8(QByteArray &out, QStringView text);
 void AppendXmlEscaped(QByteArray &out, QStringView text);
 
 // Eight-bit text taken as it is, up to its first NUL, without the control
-// characters XML 1.0 forbids.
+// characters XML 1.0 forbids. For names, which the writers give as ASCII.
 void AppendXmlRaw(QByteArray &out, const char *text);
+
+// Eight-bit text read as UTF-8 up to its first NUL, escaped like
+// AppendXmlEscaped: bytes that do not form a valid UTF-8 sequence (stray
+// continuation bytes, overlong forms, encoded surrogates, values above
+// U+10FFFF, a sequence cut short) are dropped like lone surrogates of 16-bit
+// text, and so are the characters XML 1.0 forbids.
+void AppendXmlEscapedUtf8(QByteArray &out, const char *text);
 
 // Lower-case digits; radix 10 is signed, other radixes show the unsigned
 // 32-bit value; radix 16 is then upper-cased and padded to 6 digits

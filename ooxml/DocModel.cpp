@@ -23,7 +23,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -64,13 +63,15 @@ int pictureTypeOf(const QByteArray &head)
         return PicturePng;
     if (starts("GIF87a", 6) || starts("GIF89a", 6))
         return PictureGif;
+    if (starts("BM", 2))
+        return PictureBmp;
     if (starts("II*\0", 4) || starts("MM\0*", 4))
         return PictureTiff;
     if (starts("\xD7\xCD\xC6\x9A", 4))
         return PictureWmf;
     if (head.size() >= 44 && std::memcmp(head.constData() + 40, " EMF", 4) == 0)
         return PictureEmf;
-    return 0; // not a type a word-processing package can list
+    return 0; // not a picture a word-processing package can hold
 }
 
 template <typename T>
@@ -142,7 +143,7 @@ CDocModel::~CDocModel()
     for (int p = 0; p < m_pages.GetSize(); ++p) {
         CFrameInfo *layer = m_pages[p]->PictureLayer();
         for (int i = 0; layer && i < layer->pictures.GetSize(); ++i)
-            QFile::remove(layer->pictures[i]->filePath);
+            QFile::remove(layer->pictures[i]->tempFilePath);
     }
     deleteAll(m_pages);
     deleteAll(m_paraAtts);
@@ -341,32 +342,42 @@ bool CDocModel::AddPicture(const QString &pictureFile, const DocBox &box, int re
     QFile source(pictureFile);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = source.readAll();
-    const int type = pictureTypeOf(bytes.left(64));
-    if (type == 0)
-        return false;
-
-    // A copy of our own, so the caller may delete its file at once and a
-    // failed save leaves nothing of it behind.
-    const QString extension = QString::fromLatin1(PictureExtension(type));
-    QTemporaryFile copy(m_tempFolder + QStringLiteral("/docx-picture-XXXXXX.") + extension);
-    copy.setAutoRemove(false);
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        copy.remove();
-        return false;
-    }
     auto picture = std::make_unique<CDocPicture>();
-    picture->filePath = copy.fileName();
-    picture->type = type;
+    picture->type = pictureTypeOf(source.read(64));
+    if (picture->type == 0)
+        return false;
+    if (picture->type == PictureJpeg) {
+        std::unique_ptr<COOXImage> loaded = LoadPicture(pictureFile);
+        if (!loaded || !loaded->bytes)
+            return false;
+        picture->bytes = std::move(loaded->bytes);
+    } else {
+        source.seek(0);
+        const QByteArray bytes = source.readAll();
+        picture->bytes = std::make_unique<BArray<char>>();
+        if (bytes.isEmpty() || !picture->bytes->SetSize(int(bytes.size())))
+            return false;
+        std::memcpy(picture->bytes->GetData(), bytes.constData(), size_t(bytes.size()));
+    }
+    picture->length = picture->bytes->GetSize();
+
+    // Kept as a file of the model's own, so memory holds no picture bytes
+    // beyond the page being built and the caller may delete its file.
+    picture->tempFilePath = WritePictureFile(m_tempFolder, m_nextPicture, picture->bytes->GetData(),
+                                             picture->length, picture->type, false);
+    picture->bytes.reset();
+    if (picture->tempFilePath.isEmpty())
+        return false;
+    m_nextPicture = QFileInfo(picture->tempFilePath).completeBaseName().mid(6).toInt() + 1; // after "fImage"
+    picture->targetName = QFileInfo(picture->tempFilePath).fileName();
     picture->behindText = behindText;
     const double scale = 1440.0 / resolution;
     picture->left = int(std::lround(box.x0 * scale));
     picture->top = int(std::lround(box.y0 * scale));
     picture->right = int(std::lround(box.x1 * scale));
     picture->bottom = int(std::lround(box.y1 * scale));
-    picture->mediaName = QStringLiteral("image%1.%2").arg(m_nextPicture++).arg(extension);
     if (m_currentPage->PictureLayer()->pictures.Add(picture.get()) < 0) {
-        QFile::remove(picture->filePath);
+        QFile::remove(picture->tempFilePath);
         return false;
     }
     picture.release();

@@ -17,6 +17,7 @@
 #include "BArray.h"
 #include "BrBase.h"
 #include "DocBuilderInput.h"
+#include "OOXImage.h"
 
 #include <QList>
 #include <QString>
@@ -87,15 +88,13 @@ struct CParaAtt
     bool WrapAllowed() const { return (alignWord & 0x80000000u) != 0; }
 };
 
-// One picture of a page's picture layer; the file is a copy the model owns.
-class CDocPicture : public BrBase
+// One picture of a page's picture layer: the picture record with its
+// placement in twips, its type and its file in the model's temporary folder
+// (tempFilePath; targetName is the file's name, also its media part name).
+class CDocPicture : public COOXImage
 {
 public:
     bool behindText = false;
-    int left = 0, top = 0, right = 0, bottom = 0; // twips
-    int type = 0; // PictureType
-    QString filePath; // in the model's temporary folder
-    QString mediaName; // "image<N>.<ext>", the part's file name
 };
 
 struct CTableCellRef
@@ -246,7 +245,9 @@ public:
     // are relative to the box. No effect without lines or cells.
     bool AddTextBox(const QList<DocLine> &lines, const QList<DocGridCell> &cells, int left, int top, int right,
                     int bottom);
-    // Copies the picture file into the model and places it (page pixels).
+    // Takes the picture file into a picture file of the model's own (a large
+    // JPEG re-encoded smaller) and places it (page pixels). The caller's file
+    // is left as it is.
     bool AddPicture(const QString &pictureFile, const DocBox &box, int resolution, bool behindText);
     // A table of the table band (see DocTableInput).
     bool AddTable(const DocTableInput &table);

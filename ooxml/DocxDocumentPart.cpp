@@ -17,6 +17,7 @@
 #include "BrXmlWriter.h"
 #include "DocModel.h"
 #include "DocxParts.h"
+#include "DrawingMLWriter.h"
 #include "OoxmlNames.h"
 #include "PackageParts.h"
 #include "XmlRelations.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr std::int32_t ZOrderBase = 251624960;
 constexpr std::int64_t EmuPerTwip = 635;
 constexpr char DrawingMain[] = "http://schemas.openxmlformats.org/drawingml/2006/main";
-constexpr char DrawingPicture[] = "http://schemas.openxmlformats.org/drawingml/2006/picture";
 
 using ElementList = std::vector<std::unique_ptr<CBrXmlElement>>;
 
@@ -79,8 +79,9 @@ void addSectionProperties(CBrXmlElement *parent, const CPageInfo &page)
 class BodyWriter
 {
 public:
-    BodyWriter(const CDocModel &model, CXmlRelItemArray &relations, BArray<const CDocPicture *> &pictures)
-        : m_model(model), m_relations(relations), m_pictures(pictures)
+    BodyWriter(CBrXmlWriter &xml, const CDocModel &model, CXmlRelItemArray &relations,
+               BArray<const CDocPicture *> &pictures)
+        : m_drawing(xml, nullptr, DmlFlavour::Picture), m_model(model), m_relations(relations), m_pictures(pictures)
     {
     }
 
@@ -95,6 +96,7 @@ private:
     void WriteTableCell(CBrXmlElement *row, const CTableInfo &table, int r, int c, ElementList *floats);
     void AddRuns(CBrXmlElement *paragraph, const QString &text, int attrIndex);
 
+    CBrDMLWriter m_drawing;
     const CDocModel &m_model;
     CXmlRelItemArray &m_relations;
     BArray<const CDocPicture *> &m_pictures;
@@ -158,7 +160,7 @@ ElementList BodyWriter::FloatingObjects(const CPageInfo &page)
 std::unique_ptr<CBrXmlElement> BodyWriter::PictureRun(const CDocPicture &picture, int count)
 {
     const int number = m_pictures.Add(&picture) + 1;
-    const CXmlRelItem *relation = m_relations.Add(RelImage, QStringLiteral("media/") + picture.mediaName);
+    const CXmlRelItem *relation = m_relations.Add(RelImage, QStringLiteral("media/") + picture.targetName);
     const std::int64_t cx = std::int64_t(picture.right - picture.left) * EmuPerTwip;
     const std::int64_t cy = std::int64_t(picture.bottom - picture.top) * EmuPerTwip;
     const QString name = QStringLiteral("Picture %1").arg(number);
@@ -197,35 +199,17 @@ std::unique_ptr<CBrXmlElement> BodyWriter::PictureRun(const CDocPicture &picture
     CBrXmlElement *locks = anchor->AddChild("wp:cNvGraphicFramePr")->AddChild("a:graphicFrameLocks", true);
     locks->AddAttribute("xmlns:a", DrawingMain);
     locks->AddAttribute("noChangeAspect", 1);
-    CBrXmlElement *graphic = anchor->AddChild("a:graphic");
-    graphic->AddAttribute("xmlns:a", DrawingMain);
-    CBrXmlElement *data = graphic->AddChild("a:graphicData");
-    data->AddAttribute("uri", DrawingPicture);
 
-    CBrXmlElement *pic = data->AddChild("pic:pic");
-    pic->AddAttribute("xmlns:pic", DrawingPicture);
-    CBrXmlElement *nvPicPr = pic->AddChild("pic:nvPicPr");
-    CBrXmlElement *cNvPr = nvPicPr->AddChild("pic:cNvPr", true);
-    cNvPr->AddAttribute("id", number - 1);
-    cNvPr->AddAttribute("name", name);
-    CBrXmlElement *picLocks = nvPicPr->AddChild("pic:cNvPicPr")->AddChild("a:picLocks", true);
-    picLocks->AddAttribute("noChangeAspect", 1);
-    picLocks->AddAttribute("noChangeArrowheads", 1);
-    CBrXmlElement *blipFill = pic->AddChild("pic:blipFill");
-    blipFill->AddChild("a:blip", true)->AddAttribute("r:embed", relation ? relation->id : "");
-    blipFill->AddChild("a:stretch")->AddChild("a:fillRect", true);
-    CBrXmlElement *spPr = pic->AddChild("pic:spPr");
-    CBrXmlElement *xfrm = spPr->AddChild("a:xfrm");
-    CBrXmlElement *off = xfrm->AddChild("a:off", true);
-    off->AddAttribute("x", 0);
-    off->AddAttribute("y", 0);
-    CBrXmlElement *ext = xfrm->AddChild("a:ext", true);
-    ext->AddAttribute("cx", QString::number(cx));
-    ext->AddAttribute("cy", QString::number(cy));
-    CBrXmlElement *geometry = spPr->AddChild("a:prstGeom");
-    geometry->AddAttribute("prst", "rect");
-    geometry->AddChild("a:avLst", true);
-    spPr->AddChild("a:noFill", true);
+    CBrDMLGraphicData frame;
+    frame.uri = GraphicDataPicture;
+    CBrDMLPicture pic;
+    pic.id = number - 1;
+    pic.name = name;
+    pic.lockArrowheads = true;
+    pic.blipId = relation ? QByteArray(relation->id) : QByteArray();
+    pic.transform.cx = cx;
+    pic.transform.cy = cy;
+    m_drawing.WritePicture(m_drawing.WriteGraphicFrame(anchor, frame), pic);
     return run;
 }
 
@@ -485,7 +469,7 @@ bool WriteDocxDocument(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocM
                                "xmlns:w", "xmlns:wne"})
             w.AddNamespace(root, ns);
         CBrXmlElement *body = root->AddChild("w:body");
-        BodyWriter bodyWriter(model, relations, pictures);
+        BodyWriter bodyWriter(w, model, relations, pictures);
         const int pageCount = model.PageCount();
         for (int p = 0; p < pageCount; ++p) {
             if (hooks.stopRequested && hooks.stopRequested())

@@ -2,11 +2,16 @@
 
 #include "BrXmlPackage.h"
 #include "BrXmlWriter.h"
+#include "DefaultTheme.h"
 #include "DocumentSave.h"
 #include "DocxParts.h"
+#include "DrawingMLWriter.h"
 #include "OoxmlNames.h"
 #include "PackageParts.h"
 #include "XmlRelations.h"
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,16 +36,23 @@ bool buildPackage(CBrXmlPackage &package, const CDocModel &model, const DocxBody
     if (!ok)
         return false;
 
-    BArray<int> pictureTypes;
+    if (pictures.GetSize() == 0)
+        return WriteRelationshipsPart(package, writer, relations) &&
+               WriteWordContentTypes(package, writer, relations);
+
+    relations.Add(RelWordTheme, QStringLiteral("theme/theme1.xml"));
+    std::vector<std::unique_ptr<DMLImgInfo>> infos;
+    BArray<DMLImgInfo *> media;
     for (int i = 0; i < pictures.GetSize(); ++i) {
-        const CDocPicture *picture = pictures[i];
-        pictureTypes.Add(picture->type);
-        const QByteArray partName = QByteArrayLiteral("word/media/") + picture->mediaName.toUtf8();
-        if (!package.AddFilePart(partName.constData(), picture->filePath))
-            return false;
+        auto info = std::make_unique<DMLImgInfo>();
+        info->partName = QByteArrayLiteral("word/media/") + pictures[i]->targetName.toUtf8();
+        info->sourcePath = pictures[i]->tempFilePath;
+        media.Add(info.get());
+        infos.push_back(std::move(info));
     }
-    return WriteRelationshipsPart(package, writer, relations) &&
-           WriteWordContentTypes(package, writer, pictureTypes, relations);
+    CBrDMLWriter drawing(writer, &package, DmlFlavour::Picture);
+    return drawing.AddPictureParts(media) && WriteTheme(package, writer, "word/theme/theme1.xml", 1) &&
+           WriteRelationshipsPart(package, writer, relations) && WriteWordContentTypes(package, writer, relations);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "OoxmlNames.h"
 
+#include <QByteArray>
+
 #include <cstring>
 
 namespace {
@@ -31,6 +33,7 @@ const PrefixUri prefixedNamespaces[] = {
     {"xmlns:p", "http://schemas.openxmlformats.org/presentationml/2006/main"},
     {"xmlns:xdr", "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing"},
     {"xmlns:c", "http://schemas.openxmlformats.org/drawingml/2006/chart"},
+    {"xmlns:pic", "http://schemas.openxmlformats.org/drawingml/2006/picture"},
 };
 
 #define OFFICE_REL "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
@@ -120,4 +123,47 @@ const char *PictureContentType(int pictureType)
     case PicturePict: return "image/pict";
     default: return nullptr;
     }
+}
+
+namespace {
+
+struct MediaExtension
+{
+    const char *extension;
+    int type;
+    const char *contentType;
+};
+
+// The extensions picture parts are named with (see MakePictureFileName) and
+// the usual alternative spellings.
+const MediaExtension mediaExtensions[] = {
+    {"jpeg", PictureJpeg, "image/jpeg"}, {"jpg", PictureJpeg, "image/jpeg"},  {"png", PicturePng, "image/png"},
+    {"gif", PictureGif, "image/gif"},    {"bmp", PictureBmp, "image/bmp"},    {"tiff", PictureTiff, "image/tiff"},
+    {"tif", PictureTiff, "image/tiff"},  {"wmf", PictureWmf, "image/x-wmf"}, {"emf", PictureEmf, "image/x-emf"},
+    {"pict", PicturePict, "image/pict"},
+};
+
+const MediaExtension *findMediaExtension(const char *extension)
+{
+    if (!extension)
+        return nullptr;
+    for (const MediaExtension &entry : mediaExtensions) {
+        if (qstricmp(entry.extension, extension) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int PictureTypeOfExtension(const char *extension)
+{
+    const MediaExtension *entry = findMediaExtension(extension);
+    return entry ? entry->type : 0;
+}
+
+const char *MediaContentType(const char *extension)
+{
+    const MediaExtension *entry = findMediaExtension(extension);
+    return entry ? entry->contentType : nullptr;
 }

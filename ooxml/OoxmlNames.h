@@ -63,6 +63,16 @@ const char *RelationshipType(int kind);
 const char *PictureExtension(int pictureType);
 const char *PictureContentType(int pictureType);
 
+// The picture type of a media part's extension ("jpg", "JPEG", "bmp", ...;
+// letter case ignored), or 0 for an extension that is not a picture's.
+int PictureTypeOfExtension(const char *extension);
+// The content type of a media part's extension, or null.
+const char *MediaContentType(const char *extension);
+
+// a:graphicData uri of a picture and of a table.
+inline constexpr char GraphicDataPicture[] = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+inline constexpr char GraphicDataTable[] = "http://schemas.openxmlformats.org/drawingml/2006/table";
+
 namespace ContentType {
 inline constexpr char Relationships[] = "application/vnd.openxmlformats-package.relationships+xml";
 inline constexpr char Xml[] = "application/xml";

@@ -5,6 +5,8 @@
 #include "OoxmlNames.h"
 #include "XmlRelations.h"
 
+#include <QList>
+
 namespace {
 
 struct PackageRelation
@@ -35,7 +37,7 @@ void addRelationship(CBrXmlElement *root, const char *id, const char *type, cons
 {
     CBrXmlElement *relation = root->AddChild("Relationship", true);
     relation->AddAttribute("Id", id);
-    relation->AddAttribute("Type", type ? type : "");
+    relation->AddAttribute("Type", type);
     relation->AddAttribute("Target", target);
     if (targetMode)
         relation->AddAttribute("TargetMode", targetMode);
@@ -108,19 +110,32 @@ void addRelationDefaults(CBrXmlElement *types)
     addDefault(types, "xml", ContentType::Xml);
 }
 
-// One Default per picture type in the order the types first occur; types in
-// allowed only, when allowed is given.
-void addPictureDefaultsInListOrder(CBrXmlElement *types, const BArray<int> &pictureTypes,
-                                   const BArray<int> *allowed = nullptr)
+// The extension of a part name ("word/media/fImage1.jpg" -> "jpg"); empty
+// when the last segment has none.
+QByteArray partExtension(const QByteArray &partName)
 {
-    BArray<int> listed;
-    for (int i = 0; i < pictureTypes.GetSize(); ++i) {
-        const int type = pictureTypes[i];
-        if (!PictureExtension(type) || listed.Find(type) >= 0 || (allowed && allowed->Find(type) < 0))
-            continue;
-        listed.Add(type);
-        addDefault(types, PictureExtension(type), PictureContentType(type));
+    const qsizetype slash = partName.lastIndexOf('/');
+    const qsizetype dot = partName.lastIndexOf('.');
+    return dot > slash ? partName.mid(dot + 1) : QByteArray();
+}
+
+// The distinct extensions (lower case) of the package's media parts, in the
+// order their parts were added.
+QList<QByteArray> mediaExtensionsInPartOrder(const CBrXmlPackage &package)
+{
+    QList<QByteArray> extensions;
+    for (int i = 0; i < package.GetPartCount(); ++i) {
+        const QByteArray extension = partExtension(package.GetPart(i)->name).toLower();
+        if (MediaContentType(extension.constData()) && !extensions.contains(extension))
+            extensions.append(extension);
     }
+    return extensions;
+}
+
+void addMediaDefaults(CBrXmlElement *types, const QList<QByteArray> &extensions)
+{
+    for (const QByteArray &extension : extensions)
+        addDefault(types, extension.constData(), MediaContentType(extension.constData()));
 }
 
 QString numberedPart(const char *prefix, int n)
@@ -165,7 +180,11 @@ bool WriteRelationshipsPart(CBrXmlPackage &package, CBrXmlWriter &writer, const 
             if (!item)
                 continue;
             const char *mode = item->external ? "External" : (internalTargetMode ? "Internal" : nullptr);
-            addRelationship(root, item->id, RelationshipType(item->kind), item->target, mode);
+            // A relationship without a Type is refused by Office readers.
+            const char *type = RelationshipType(item->kind);
+            if (!type)
+                return false;
+            addRelationship(root, item->id, type, item->target, mode);
         }
         return true;
     });
@@ -305,14 +324,19 @@ bool WriteCustomProperties(CBrXmlPackage &package, CBrXmlWriter &writer)
     });
 }
 
-bool WriteWordContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const BArray<int> &pictureTypes,
-                           const CXmlRelItemArray &documentRelations)
+bool WriteWordContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const CXmlRelItemArray &documentRelations)
 {
-    return writeContentTypes(package, writer, [&](CBrXmlElement *types) {
-        for (int type : {PictureJpeg, PicturePng, PictureGif, PictureWmf, PictureEmf, PictureTiff, PicturePict}) {
-            if (pictureTypes.Find(type) >= 0)
-                addDefault(types, PictureExtension(type), PictureContentType(type));
+    QList<QByteArray> extensions;
+    const QList<QByteArray> inPartOrder = mediaExtensionsInPartOrder(package);
+    for (int type : {PictureJpeg, PicturePng, PictureGif, PictureWmf, PictureEmf, PictureTiff, PicturePict,
+                     PictureBmp}) {
+        for (const QByteArray &extension : inPartOrder) {
+            if (PictureTypeOfExtension(extension.constData()) == type)
+                extensions.append(extension);
         }
+    }
+    return writeContentTypes(package, writer, [&](CBrXmlElement *types) {
+        addMediaDefaults(types, extensions);
         addRelationDefaults(types);
         addOverride(types, QStringLiteral("/docProps/app.xml"), ContentType::AppProperties);
         addOverride(types, QStringLiteral("/docProps/core.xml"), ContentType::CoreProperties);
@@ -345,12 +369,13 @@ bool WriteWordContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const B
     });
 }
 
-bool WritePresentationContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const BArray<int> &pictureTypes,
-                                   int layoutCount, int masterCount, const BArray<int> &slideNumbers)
+bool WritePresentationContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, int layoutCount, int masterCount,
+                                   const BArray<int> &slideNumbers)
 {
+    const QList<QByteArray> extensions = mediaExtensionsInPartOrder(package);
     return writeContentTypes(package, writer, [&](CBrXmlElement *types) {
         addRelationDefaults(types);
-        addPictureDefaultsInListOrder(types, pictureTypes);
+        addMediaDefaults(types, extensions);
         addOverride(types, QStringLiteral("/docProps/app.xml"), ContentType::AppProperties);
         addOverride(types, QStringLiteral("/docProps/core.xml"), ContentType::CoreProperties);
         addOverride(types, QStringLiteral("/ppt/viewProps.xml"), ContentType::PresViewProps);
@@ -368,16 +393,13 @@ bool WritePresentationContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer,
     });
 }
 
-bool WriteSheetContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const BArray<int> &pictureTypes,
-                            int sheetCount)
+bool WriteSheetContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, int sheetCount)
 {
+    const QList<QByteArray> extensions = mediaExtensionsInPartOrder(package);
     return writeContentTypes(package, writer, [&](CBrXmlElement *types) {
         addOverride(types, QStringLiteral("/xl/theme/theme1.xml"), ContentType::Theme);
         addOverride(types, QStringLiteral("/xl/styles.xml"), ContentType::SheetStyles);
-        BArray<int> sheetPictureTypes;
-        for (int type : {PictureJpeg, PicturePng, PictureGif, PictureTiff, PictureWmf, PictureEmf})
-            sheetPictureTypes.Add(type);
-        addPictureDefaultsInListOrder(types, pictureTypes, &sheetPictureTypes);
+        addMediaDefaults(types, extensions);
         addRelationDefaults(types);
         addOverride(types, QStringLiteral("/xl/workbook.xml"), ContentType::Workbook);
         addOverride(types, QStringLiteral("/docProps/app.xml"), ContentType::AppProperties);

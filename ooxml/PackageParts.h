@@ -36,11 +36,13 @@ bool WritePresentationAppProperties(CBrXmlPackage &package, CBrXmlWriter &writer
 // "docProps/custom.xml" (word processing only)
 bool WriteCustomProperties(CBrXmlPackage &package, CBrXmlWriter &writer);
 
-// "[Content_Types].xml", always the last part added. pictureTypes holds the
-// type code of every picture of the document, in picture list order.
-bool WriteWordContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const BArray<int> &pictureTypes,
-                           const CXmlRelItemArray &documentRelations);
-bool WritePresentationContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const BArray<int> &pictureTypes,
-                                   int layoutCount, int masterCount, const BArray<int> &slideNumbers);
-bool WriteSheetContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const BArray<int> &pictureTypes,
-                            int sheetCount);
+// "[Content_Types].xml", always the last part added. The picture Defaults
+// come from the extensions of the media parts already in the package
+// ("word/media/fImage1.jpg" gives "jpg"), so every picture part has its
+// content type whatever its name says: Word lists them by picture type in
+// the order jpeg, png, gif, wmf, emf, tiff, pict, bmp; presentations and
+// workbooks in the order their parts were added.
+bool WriteWordContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, const CXmlRelItemArray &documentRelations);
+bool WritePresentationContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, int layoutCount, int masterCount,
+                                   const BArray<int> &slideNumbers);
+bool WriteSheetContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer, int sheetCount);

@@ -223,10 +223,30 @@ TEST(DocModel, PicturesAreCopiedAndUnknownFilesRefused)
     EXPECT_EQ(picture->type, PicturePng);
     EXPECT_EQ(picture->left, 1440);
     EXPECT_EQ(picture->bottom, 5760);
-    EXPECT_EQ(picture->mediaName, QStringLiteral("image1.png"));
-    EXPECT_TRUE(QFile::exists(picture->filePath));
-    const QString copy = picture->filePath;
-    EXPECT_TRUE(copy.startsWith(page.temp.path()));
+    EXPECT_EQ(picture->targetName, QStringLiteral("fImage1.png"));
+    EXPECT_EQ(picture->tempFilePath, page.temp.filePath(QStringLiteral("fImage1.png")));
+    EXPECT_EQ(readFile(picture->tempFilePath).size(), picture->length);
+    EXPECT_EQ(picture->bytes, nullptr); // the file holds them, not memory
+}
+
+TEST(DocModel, JpegPicturesGoThroughThePictureLoader)
+{
+    OnePage page;
+    const QString jpeg = page.temp.filePath(QStringLiteral("photo.jpg"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(jpeg, "JPG"));
+    // A picture file of the same name is there already: the copy takes the next one.
+    ASSERT_TRUE(writeFile(page.temp.filePath(QStringLiteral("fImage1.jpg")), "taken"));
+    ASSERT_TRUE(page.model.AddPicture(jpeg, DocBox{0, 0, 40, 30}, 300, false));
+    ASSERT_TRUE(page.model.AddPicture(jpeg, DocBox{0, 0, 40, 30}, 300, false));
+    const CFrameInfo *layer = page.model.Page(0)->PictureLayer();
+    ASSERT_EQ(layer->pictures.GetSize(), 2);
+    EXPECT_EQ(layer->pictures[0]->type, PictureJpeg);
+    EXPECT_EQ(layer->pictures[0]->targetName, QStringLiteral("fImage2.jpg"));
+    EXPECT_EQ(layer->pictures[1]->targetName, QStringLiteral("fImage3.jpg"));
+    EXPECT_EQ(readFile(layer->pictures[1]->tempFilePath), readFile(jpeg));
+    EXPECT_EQ(readFile(page.temp.filePath(QStringLiteral("fImage1.jpg"))), QByteArray("taken"));
 }
 
 TEST(DocModel, PictureCopiesGoWithTheModel)

@@ -6,6 +6,7 @@
 #include "BrXmlStream.h"
 #include "BrXmlWriter.h"
 #include "DocumentSave.h"
+#include "PackageChecker.h"
 #include "PackageParts.h"
 #include "PackageReader.h"
 #include "XmlRelations.h"
@@ -38,7 +39,7 @@ bool buildWordParts(CBrXmlPackage &package)
         return true;
     });
     CXmlRelItemArray relations("word/_rels/document.xml.rels");
-    return ok && WriteWordContentTypes(package, writer, BArray<int>(), relations);
+    return ok && WriteWordContentTypes(package, writer, relations);
 }
 
 bool buildTinyPackage(CBrXmlPackage &package)
@@ -74,6 +75,7 @@ TEST_F(DocumentSave, ReplacesPreviousFileWithValidPackage)
     EXPECT_EQ(leftovers(), QStringList());
     EXPECT_GE(QFileInfo(destination).size(), MinimumPackageBytes);
     EXPECT_EQ(standardUnzipProblems(destination), QString());
+    EXPECT_EQ(checkPackage(destination), QStringList());
     const QList<ZipEntry> entries = readZipEntries(destination);
     QStringList names;
     for (const ZipEntry &entry : entries) {

@@ -98,9 +98,9 @@ struct SampleDocument : ::testing::Test
 
 TEST_F(SampleDocument, PassesThePackageChecks)
 {
-    EXPECT_EQ(packageProblems(path), QStringList());
+    EXPECT_EQ(checkPackage(path), QStringList());
     const QList<ZipEntry> entries = readZipEntries(path);
-    EXPECT_FALSE(entryBytes(entries, QStringLiteral("word/media/image1.png")).isEmpty());
+    EXPECT_FALSE(entryBytes(entries, QStringLiteral("word/media/fImage1.png")).isEmpty());
 }
 
 TEST_F(SampleDocument, OpensInLibreOfficeWithEveryPageAndText)

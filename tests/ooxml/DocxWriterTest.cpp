@@ -285,13 +285,22 @@ TEST(DocxWriter, PicturesAreAnchoredToThePageWithTheirOwnRelationship)
     EXPECT_TRUE(body(document).startsWith("<w:p><w:pPr></w:pPr><w:r><w:rPr><w:noProof /></w:rPr><w:drawing>"));
 
     const QByteArray relations = saved.part("word/_rels/document.xml.rels");
-    EXPECT_TRUE(relations.contains("<Relationship Id=\"rId5\" Type=\"http://schemas.openxmlformats.org/"
-                                   "officeDocument/2006/relationships/image\" Target=\"media/image1.png\" />"
-                                   "<Relationship Id=\"rId6\" Type=\"http://schemas.openxmlformats.org/"
-                                   "officeDocument/2006/relationships/image\" Target=\"media/image2.png\" />"));
-    EXPECT_EQ(saved.part("[Content_Types].xml").count("<Default Extension=\"png\" ContentType=\"image/png\" />"), 1);
-    EXPECT_EQ(saved.part("word/media/image1.png"), readFile(png));
-    EXPECT_TRUE(saved.names().contains(QStringLiteral("word/media/image2.png")));
+    const QByteArray officeRelations = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    EXPECT_TRUE(relations.contains("<Relationship Id=\"rId5\" Type=\"" + officeRelations +
+                                   "image\" Target=\"media/fImage1.png\" /><Relationship Id=\"rId6\" Type=\"" +
+                                   officeRelations + "image\" Target=\"media/fImage2.png\" />"
+                                   "<Relationship Id=\"rId7\" Type=\"" + officeRelations +
+                                   "theme\" Target=\"theme/theme1.xml\" /></Relationships>"));
+    const QByteArray types = saved.part("[Content_Types].xml");
+    EXPECT_EQ(types.count("<Default Extension=\"png\" ContentType=\"image/png\" />"), 1);
+    EXPECT_TRUE(types.contains("<Override PartName=\"/word/theme/theme1.xml\" "
+                               "ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\" />"));
+    EXPECT_EQ(saved.part("word/media/fImage1.png"), readFile(png));
+    EXPECT_TRUE(saved.part("word/theme/theme1.xml").contains("<a:theme "));
+    const QStringList names = saved.names();
+    EXPECT_EQ(names.mid(names.indexOf(QStringLiteral("word/styles.xml"))),
+              QStringList({"word/styles.xml", "word/media/fImage1.png", "word/media/fImage2.png",
+                           "word/theme/theme1.xml", "word/_rels/document.xml.rels", "[Content_Types].xml"}));
 }
 
 namespace {

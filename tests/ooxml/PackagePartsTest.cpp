@@ -54,6 +54,14 @@ BArray<int> typesOf(std::initializer_list<int> types)
     return array;
 }
 
+// Media parts named like the writers name them; their files need not exist
+// for the content-type list.
+void addMediaParts(CBrXmlPackage &package, const QStringList &names)
+{
+    for (const QString &name : names)
+        EXPECT_TRUE(package.AddFilePart(name.toUtf8().constData(), QStringLiteral("missing")));
+}
+
 } // namespace
 
 TEST(PackageParts, WordPackageRelationshipsExactly)
@@ -174,29 +182,44 @@ TEST(PackageParts, PresentationAppAndCustomProperties)
                             "docPropsVTypes\"></Properties>");
 }
 
-TEST(PackageParts, WordContentTypesListEachPictureTypeOnce)
+// Office refuses a package with a part that has no content type, so the
+// picture Defaults follow the names of the media parts actually added.
+TEST(PackageParts, WordContentTypesListEachMediaExtensionOnce)
 {
     struct Case
     {
-        BArray<int> pictures;
+        QStringList media;
         QStringList extensions;
     };
     const Case cases[] = {
-        {typesOf({}), {"rels", "xml"}},
-        {typesOf({PicturePng, PictureJpeg, PicturePng}), {"jpeg", "png", "rels", "xml"}},
-        {typesOf({PicturePict, PictureBmp, PictureTiff, PictureEmf, PictureWmf, PictureGif}),
-         {"gif", "wmf", "emf", "tiff", "pict", "rels", "xml"}},
+        {{}, {"rels", "xml"}},
+        {{"word/media/fImage1.png", "word/media/fImage2.jpg", "word/media/fImage3.png"}, {"jpg", "png", "rels", "xml"}},
+        {{"word/media/a.pict", "word/media/b.bmp", "word/media/c.tiff", "word/media/d.emf", "word/media/e.wmf",
+          "word/media/f.gif"},
+         {"gif", "wmf", "emf", "tiff", "pict", "bmp", "rels", "xml"}},
+        {{"word/media/a.JPEG", "word/media/b.jpg", "word/media/c.jpeg"}, {"jpeg", "jpg", "rels", "xml"}},
     };
     CXmlRelItemArray noRelations("word/_rels/document.xml.rels");
     for (const Case &c : cases) {
         const QByteArray types = writtenPart(
-            [&](CBrXmlPackage &p, CBrXmlWriter &w) { return WriteWordContentTypes(p, w, c.pictures, noRelations); },
+            [&](CBrXmlPackage &p, CBrXmlWriter &w) {
+                addMediaParts(p, c.media);
+                return WriteWordContentTypes(p, w, noRelations);
+            },
             QStringLiteral("[Content_Types].xml"));
         EXPECT_EQ(attributeValues(types, QStringLiteral("Default"), QStringLiteral("Extension")), c.extensions);
         EXPECT_EQ(attributeValues(types, QStringLiteral("Override"), QStringLiteral("PartName")),
                   (QStringList{"/docProps/app.xml", "/docProps/core.xml", "/word/styles.xml", "/word/settings.xml",
                                "/word/webSettings.xml", "/word/document.xml", "/word/fontTable.xml"}));
     }
+    const QByteArray bitmap = writtenPart(
+        [&](CBrXmlPackage &p, CBrXmlWriter &w) {
+            addMediaParts(p, {"word/media/fImage1.bmp", "word/media/fImage2.jpg"});
+            return WriteWordContentTypes(p, w, noRelations);
+        },
+        QStringLiteral("[Content_Types].xml"));
+    EXPECT_TRUE(bitmap.contains("<Default Extension=\"jpg\" ContentType=\"image/jpeg\" />"
+                                "<Default Extension=\"bmp\" ContentType=\"image/bmp\" />"));
 }
 
 TEST(PackageParts, WordContentTypesFollowDocumentRelationships)
@@ -208,7 +231,7 @@ TEST(PackageParts, WordContentTypesFollowDocumentRelationships)
     relations.Add(RelFooter, QStringLiteral("footer1.xml"));
     relations.Add(RelWordTheme, QStringLiteral("theme/theme1.xml"));
     const QByteArray types = writtenPart(
-        [&](CBrXmlPackage &p, CBrXmlWriter &w) { return WriteWordContentTypes(p, w, typesOf({}), relations); },
+        [&](CBrXmlPackage &p, CBrXmlWriter &w) { return WriteWordContentTypes(p, w, relations); },
         QStringLiteral("[Content_Types].xml"));
     const QStringList parts = attributeValues(types, QStringLiteral("Override"), QStringLiteral("PartName"));
     EXPECT_EQ(parts.mid(7), (QStringList{"/word/header1.xml", "/word/numbering.xml", "/word/footer1.xml",
@@ -221,13 +244,15 @@ TEST(PackageParts, WordContentTypesFollowDocumentRelationships)
 
 TEST(PackageParts, PresentationContentTypes)
 {
-    const BArray<int> pictures = typesOf({PicturePng, PictureJpeg, PicturePng});
     const BArray<int> slides = typesOf({1, 3});
     const QByteArray types = writtenPart(
-        [&](CBrXmlPackage &p, CBrXmlWriter &w) { return WritePresentationContentTypes(p, w, pictures, 2, 1, slides); },
+        [&](CBrXmlPackage &p, CBrXmlWriter &w) {
+            addMediaParts(p, {"ppt/media/fImage1.png", "ppt/media/fImage2.jpg", "ppt/media/fImage3.png"});
+            return WritePresentationContentTypes(p, w, 2, 1, slides);
+        },
         QStringLiteral("[Content_Types].xml"));
     EXPECT_EQ(attributeValues(types, QStringLiteral("Default"), QStringLiteral("Extension")),
-              (QStringList{"rels", "xml", "png", "jpeg"}));
+              (QStringList{"rels", "xml", "png", "jpg"}));
     EXPECT_EQ(attributeValues(types, QStringLiteral("Override"), QStringLiteral("PartName")),
               (QStringList{"/docProps/app.xml", "/docProps/core.xml", "/ppt/viewProps.xml", "/ppt/presentation.xml",
                            "/ppt/tableStyles.xml", "/ppt/presProps.xml", "/ppt/slideLayouts/slideLayout1.xml",
@@ -237,12 +262,14 @@ TEST(PackageParts, PresentationContentTypes)
 
 TEST(PackageParts, SheetContentTypes)
 {
-    const BArray<int> pictures = typesOf({PicturePng, PicturePict, PictureJpeg});
     const QByteArray types = writtenPart(
-        [&](CBrXmlPackage &p, CBrXmlWriter &w) { return WriteSheetContentTypes(p, w, pictures, 2); },
+        [&](CBrXmlPackage &p, CBrXmlWriter &w) {
+            addMediaParts(p, {"xl/media/fImage1.png", "xl/media/fImage2.pict", "xl/media/fImage3.jpg"});
+            return WriteSheetContentTypes(p, w, 2);
+        },
         QStringLiteral("[Content_Types].xml"));
     EXPECT_EQ(attributeValues(types, QStringLiteral("Default"), QStringLiteral("Extension")),
-              (QStringList{"png", "jpeg", "rels", "xml"}));
+              (QStringList{"png", "pict", "jpg", "rels", "xml"}));
     EXPECT_EQ(attributeValues(types, QStringLiteral("Override"), QStringLiteral("PartName")),
               (QStringList{"/xl/theme/theme1.xml", "/xl/styles.xml", "/xl/workbook.xml", "/docProps/app.xml",
                            "/xl/sharedStrings.xml", "/xl/worksheets/sheet1.xml", "/xl/worksheets/sheet2.xml",
@@ -268,6 +295,21 @@ TEST(PackageParts, RelationshipPartNumbersItemsInOrder)
         "image\" Target=\"media/image1.png\" />"
         "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
         "hyperlink\" Target=\"https://example.org/?a=1&amp;b=2\" TargetMode=\"External\" /></Relationships>"));
+}
+
+// A relationship without a Type makes Office refuse the package: the part
+// fails instead of being written with Type="".
+TEST(PackageParts, RelationshipKindWithoutTypeFailsThePart)
+{
+    for (int kind : {0, 7, 999}) {
+        CXmlRelItemArray relations("word/_rels/document.xml.rels");
+        relations.Add(RelImage, QStringLiteral("media/fImage1.jpg"));
+        relations.Add(kind, QStringLiteral("unknown.xml"));
+        QTemporaryDir temp;
+        CBrXmlPackage package(temp.path());
+        CBrXmlWriter writer;
+        EXPECT_FALSE(WriteRelationshipsPart(package, writer, relations)) << kind;
+    }
 }
 
 TEST(OoxmlNames, NamespaceTable)

@@ -96,6 +96,39 @@ TEST(XmlText, DropsCharactersXmlForbids)
     EXPECT_EQ(raw, QByteArray("xyz\tw"));
 }
 
+// Eight-bit text is UTF-8: what does not decode is dropped, as lone
+// surrogates are from 16-bit text, so a part never holds invalid UTF-8.
+TEST(XmlText, EightBitTextIsCheckedUtf8)
+{
+    struct Case
+    {
+        const char *what;
+        const char *text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"two, three and four bytes", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"escapes", "<a & \"b\"> 'c'", "&lt;a &amp; &quot;b&quot;&gt; 'c'"},
+        {"stray continuation byte", "a\x80" "b", "ab"},
+        {"Latin-1 byte", "caf\xE9!", "caf!"},
+        {"overlong slash", "\xC0\xAF" "x", "x"},
+        {"encoded surrogate", "\xED\xA0\x80" "x", "x"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80" "x", "x"},
+        {"sequence cut short by ASCII", "\xE2\x82" "y", "y"},
+        {"sequence cut short by the end", "x\xF0\x9F\x98", "x"},
+        {"forbidden control character", "a\x01" "b", "ab"},
+        {"U+FFFF", "a\xEF\xBF\xBF" "b", "ab"},
+    };
+    for (const Case &c : cases) {
+        QByteArray bytes;
+        AppendXmlEscapedUtf8(bytes, c.text);
+        EXPECT_EQ(bytes, c.bytes) << c.what;
+    }
+    QByteArray none;
+    AppendXmlEscapedUtf8(none, nullptr);
+    EXPECT_TRUE(none.isEmpty());
+}
+
 TEST(XmlText, FormatsNumbersInTheirRadix)
 {
     struct Case

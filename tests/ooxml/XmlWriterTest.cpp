@@ -131,8 +131,10 @@ TEST(XmlWriter, AttributeValuesByKind)
     list->AppendSemicolon();
     list->AppendValue(QStringLiteral("<b>"));
     list->AppendChar(QChar(u'&'));
-    EXPECT_EQ(written(element), QByteArray("<e raw=\"a&b\" text=\"a&amp;b\" hex=\"0000FF\" all=\"FFFFFFFF\" neg=\"-5\" "
-                                           "color=\"FF0000\" list=\"a;&lt;b&gt;&amp;\" />"));
+    list->AppendValue("\"c\xFF\"");
+    // Eight-bit values are escaped and checked as UTF-8 like the 16-bit ones.
+    EXPECT_EQ(written(element), QByteArray("<e raw=\"a&amp;b\" text=\"a&amp;b\" hex=\"0000FF\" all=\"FFFFFFFF\" "
+                                           "neg=\"-5\" color=\"FF0000\" list=\"a;&lt;b&gt;&amp;&quot;c&quot;\" />"));
 }
 
 TEST(XmlWriter, FourByteSequenceForCharacterOutsideBasicPlane)
@@ -152,7 +154,7 @@ TEST(XmlWriter, ForbiddenCharactersNeverReachThePart)
     root->AddAttribute("v", dirty);
     root->AddAttribute("raw", "x\x02y");
     root->AddChild("t")->SetText(dirty);
-    root->AddChild("u")->SetText("p\x03q");
+    root->AddChild("u")->SetText("p\x03\xC3q"); // a control character and a cut-short sequence
     ASSERT_TRUE(writer.Flush());
     EXPECT_EQ(stream.GetBytes(), declaration + "<r v=\"abcd\" raw=\"xy\"><t>abcd</t><u>pq</u></r>");
     QString error;
