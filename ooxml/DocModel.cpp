@@ -74,14 +74,6 @@ int pictureTypeOf(const QByteArray &head)
     return 0; // not a picture a word-processing package can hold
 }
 
-template <typename T>
-void deleteAll(BArray<T *> &items)
-{
-    for (int i = 0; i < items.GetSize(); ++i)
-        delete items[i];
-    items.SetSize(0);
-}
-
 } // namespace
 
 bool CTextAttrInfo::operator==(const CTextAttrInfo &other) const
@@ -130,11 +122,11 @@ void CLineInfo::AddRun(const QString &text, int attrIndex)
 
 CFrameInfo::~CFrameInfo()
 {
-    deleteAll(items);
-    deleteAll(pictures);
+    DeleteAll(items);
+    DeleteAll(pictures);
 }
 
-CPageInfo::~CPageInfo() { deleteAll(frames); }
+CPageInfo::~CPageInfo() { DeleteAll(frames); }
 
 CDocModel::CDocModel() = default;
 
@@ -145,9 +137,9 @@ CDocModel::~CDocModel()
         for (int i = 0; layer && i < layer->pictures.GetSize(); ++i)
             QFile::remove(layer->pictures[i]->tempFilePath);
     }
-    deleteAll(m_pages);
-    deleteAll(m_paraAtts);
-    deleteAll(m_textAttrs);
+    DeleteAll(m_pages);
+    DeleteAll(m_paraAtts);
+    DeleteAll(m_textAttrs);
 }
 
 bool CDocModel::Begin(int pageCount, const QString &tempFolder)

@@ -37,16 +37,6 @@ using ElementList = std::vector<std::unique_ptr<CBrXmlElement>>;
 // Twips to whole points, halves away from zero.
 int points(int twips) { return int(std::lround(twips / 20.0)); }
 
-void addVal(CBrXmlElement *parent, const char *name, const char *value)
-{
-    parent->AddChild(name, true)->AddAttribute("w:val", value);
-}
-
-void addVal(CBrXmlElement *parent, const char *name, int value)
-{
-    parent->AddChild(name, true)->AddAttribute("w:val", value);
-}
-
 void addText(CBrXmlElement *run, const QString &text)
 {
     CBrXmlElement *t = run->AddChild("w:t");
@@ -264,14 +254,14 @@ void BodyWriter::AddRuns(CBrXmlElement *paragraph, const QString &text, int attr
     const auto addRun = [&]() {
         CBrXmlElement *run = paragraph->AddChild("w:r");
         CBrXmlElement *rPr = run->AddChild("w:rPr");
-        addVal(rPr, "w:rStyle", QStringLiteral("Character%1").arg(attrIndex).toLatin1().constData());
+        AddWordValue(rPr, "w:rStyle", QStringLiteral("Character%1").arg(attrIndex).toLatin1().constData());
         if (attrIndex >= 0 && attrIndex < m_model.TextAttrCount()) {
             const CTextAttrInfo &attr = m_model.TextAttr(attrIndex);
             rPr->AddChild("w:color", true)->AddColorAttribute("w:val", attr.color);
             if (attr.size != 10.0f) {
                 const int halfPoints = int(std::lround(attr.size * 2));
-                addVal(rPr, "w:sz", halfPoints);
-                addVal(rPr, "w:szCs", halfPoints);
+                AddWordValue(rPr, "w:sz", halfPoints);
+                AddWordValue(rPr, "w:szCs", halfPoints);
             }
         }
         return run;
@@ -298,7 +288,7 @@ CBrXmlElement *BodyWriter::WriteParagraph(CBrXmlElement *parent, const CLineInfo
     CBrXmlElement *paragraph = parent->AddChild("w:p");
     CBrXmlElement *pPr = paragraph->AddChild("w:pPr");
     if (line.paraAttIndex >= 0)
-        addVal(pPr, "w:pStyle", QStringLiteral("Para%1").arg(line.paraAttIndex).toLatin1().constData());
+        AddWordValue(pPr, "w:pStyle", QStringLiteral("Para%1").arg(line.paraAttIndex).toLatin1().constData());
     takeFloats(paragraph, floats);
     for (int i = 0; i < line.runTexts.size() && i < line.runAttrs.GetSize(); ++i)
         AddRuns(paragraph, line.runTexts[i], line.runAttrs[i]);
@@ -309,7 +299,7 @@ void BodyWriter::WriteTable(CBrXmlElement *parent, const CTableInfo &table, Elem
 {
     CBrXmlElement *tbl = parent->AddChild("w:tbl");
     CBrXmlElement *tblPr = tbl->AddChild("w:tblPr");
-    addVal(tblPr, "w:tblStyle", "TableGrid");
+    AddWordValue(tblPr, "w:tblStyle", "TableGrid");
     int totalWidth = 0;
     for (int c = 0; c < table.ColumnCount(); ++c)
         totalWidth += table.columnWidths[c];
@@ -321,16 +311,9 @@ void BodyWriter::WriteTable(CBrXmlElement *parent, const CTableInfo &table, Elem
         indent->AddAttribute("w:w", table.indent);
         indent->AddAttribute("w:type", "dxa");
     }
-    CBrXmlElement *borders = tblPr->AddChild("w:tblBorders");
-    for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-        CBrXmlElement *b = borders->AddChild(side, true);
-        b->AddAttribute("w:val", "none");
-        b->AddAttribute("w:sz", "0");
-        b->AddAttribute("w:space", "0");
-        b->AddAttribute("w:color", "auto");
-    }
+    AddNoTableBorders(tblPr);
     tblPr->AddChild("w:tblLayout", true)->AddAttribute("w:type", "fixed");
-    addVal(tblPr, "w:tblLook", "04A0");
+    AddWordValue(tblPr, "w:tblLook", "04A0");
     CBrXmlElement *grid = tbl->AddChild("w:tblGrid");
     for (int c = 0; c < table.ColumnCount(); ++c)
         grid->AddChild("w:gridCol", true)->AddAttribute("w:w", table.columnWidths[c]);
@@ -369,12 +352,12 @@ void BodyWriter::WriteTableCell(CBrXmlElement *row, const CTableInfo &table, int
     tcW->AddAttribute("w:w", width);
     tcW->AddAttribute("w:type", "dxa");
     if (lastColumn > c)
-        addVal(tcPr, "w:gridSpan", lastColumn - c + 1);
+        AddWordValue(tcPr, "w:gridSpan", lastColumn - c + 1);
     if (merge && merge->lastRow > merge->firstRow) {
         if (continued)
             tcPr->AddChild("w:vMerge", true);
         else
-            addVal(tcPr, "w:vMerge", "restart");
+            AddWordValue(tcPr, "w:vMerge", "restart");
     }
     if (style && style->borderIndex >= 0 && style->borderIndex < table.borders.GetSize()) {
         const CTableBorderSet &set = table.borders[style->borderIndex];
@@ -401,9 +384,9 @@ void BodyWriter::WriteTableCell(CBrXmlElement *row, const CTableInfo &table, int
         shd->AddColorAttribute("w:fill", table.fills[style->fillIndex]);
     }
     if (style && style->vAlign == CellMiddle)
-        addVal(tcPr, "w:vAlign", "center");
+        AddWordValue(tcPr, "w:vAlign", "center");
     else if (style && style->vAlign == CellBottom)
-        addVal(tcPr, "w:vAlign", "bottom");
+        AddWordValue(tcPr, "w:vAlign", "bottom");
 
     CBrXmlElement *paragraph = cell->AddChild("w:p");
     CBrXmlElement *pPr = paragraph->AddChild("w:pPr");
@@ -421,7 +404,7 @@ void BodyWriter::WriteTableCell(CBrXmlElement *row, const CTableInfo &table, int
             ind->AddAttribute("w:left", int(std::lround(style->indent * 20.084034)));
             ind->AddAttribute("w:right", -100);
         }
-        addVal(pPr, "w:jc", style->hAlign == CellCenter ? "center" : style->hAlign == CellRight ? "right" : "left");
+        AddWordValue(pPr, "w:jc", style->hAlign == CellCenter ? "center" : style->hAlign == CellRight ? "right" : "left");
         if (font) {
             CBrXmlElement *rPr = pPr->AddChild("w:rPr");
             CBrXmlElement *fonts = rPr->AddChild("w:rFonts", true);
@@ -450,9 +433,9 @@ void BodyWriter::WriteTableCell(CBrXmlElement *row, const CTableInfo &table, int
             rPr->AddChild("w:i", true);
         if (text.attr.color != 0)
             rPr->AddChild("w:color", true)->AddColorAttribute("w:val", text.attr.color);
-        addVal(rPr, "w:sz", int(std::lround(text.attr.size * 2)));
+        AddWordValue(rPr, "w:sz", int(std::lround(text.attr.size * 2)));
         if (text.attr.underline)
-            addVal(rPr, "w:u", "single");
+            AddWordValue(rPr, "w:u", "single");
         addText(run, text.text);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class CBrXmlElement;
 class CBrXmlPackage;
 class CBrXmlWriter;
 class CDocModel;
@@ -35,3 +36,9 @@ bool WriteDocxWebSettings(CBrXmlPackage &package, CBrXmlWriter &writer);
 // Names of the border style and shading pattern codes of paragraph attributes.
 const char *DocxBorderStyleName(int code);
 const char *DocxShadingPatternName(int pattern, int alpha);
+
+// Small element helpers the part writers share.
+void AddWordValue(CBrXmlElement *parent, const char *name, const char *value); // <name w:val="value" />
+void AddWordValue(CBrXmlElement *parent, const char *name, int value);
+// top, left, bottom, right, insideH and insideV, each without a rule.
+void AddNoTableBorders(CBrXmlElement *tblPr);

@@ -14,16 +14,6 @@
 
 namespace {
 
-void addVal(CBrXmlElement *parent, const char *name, const char *value)
-{
-    parent->AddChild(name, true)->AddAttribute("w:val", value);
-}
-
-void addVal(CBrXmlElement *parent, const char *name, int value)
-{
-    parent->AddChild(name, true)->AddAttribute("w:val", value);
-}
-
 CBrXmlElement *createRoot(CBrXmlWriter &writer, const char *name, std::initializer_list<const char *> namespaces)
 {
     CBrXmlElement *root = writer.CreateRoot(name);
@@ -66,15 +56,15 @@ const char *textAlignment(int code)
     }
 }
 
-void addNoBorders(CBrXmlElement *borders)
+// A custom style of the given type with its identifier and name.
+CBrXmlElement *addCustomStyle(CBrXmlElement *styles, const char *type, const QString &id, const QString &name)
 {
-    for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-        CBrXmlElement *b = borders->AddChild(side, true);
-        b->AddAttribute("w:val", "none");
-        b->AddAttribute("w:sz", "0");
-        b->AddAttribute("w:space", "0");
-        b->AddAttribute("w:color", "auto");
-    }
+    CBrXmlElement *style = styles->AddChild("w:style");
+    style->AddAttribute("w:type", type);
+    style->AddAttribute("w:customStyle", "1");
+    style->AddAttribute("w:styleId", id);
+    style->AddChild("w:name", true)->AddAttribute("w:val", name);
+    return style;
 }
 
 void addBuiltInStyles(CBrXmlElement *styles)
@@ -83,19 +73,19 @@ void addBuiltInStyles(CBrXmlElement *styles)
     normal->AddAttribute("w:type", "paragraph");
     normal->AddAttribute("w:default", "1");
     normal->AddAttribute("w:styleId", "a");
-    addVal(normal, "w:name", "Normal");
+    AddWordValue(normal, "w:name", "Normal");
     CBrXmlElement *pPr = normal->AddChild("w:pPr");
-    addVal(pPr, "w:widowControl", "off");
-    addVal(pPr, "w:wordWrap", "off");
-    addVal(pPr, "w:autoSpaceDE", "off");
-    addVal(pPr, "w:autoSpaceDN", "off");
-    addVal(pPr, "w:jc", "both");
+    AddWordValue(pPr, "w:widowControl", "off");
+    AddWordValue(pPr, "w:wordWrap", "off");
+    AddWordValue(pPr, "w:autoSpaceDE", "off");
+    AddWordValue(pPr, "w:autoSpaceDN", "off");
+    AddWordValue(pPr, "w:jc", "both");
     CBrXmlElement *rPr = normal->AddChild("w:rPr");
     CBrXmlElement *fonts = rPr->AddChild("w:rFonts", true);
     fonts->AddAttribute("w:ascii", "SimSun");
     fonts->AddAttribute("w:eastAsia", "SimSun");
-    addVal(rPr, "w:kern", 2);
-    addVal(rPr, "w:sz", 24);
+    AddWordValue(rPr, "w:kern", 2);
+    AddWordValue(rPr, "w:sz", 24);
     CBrXmlElement *lang = rPr->AddChild("w:lang", true);
     lang->AddAttribute("w:val", "en-US");
     lang->AddAttribute("w:eastAsia", "ko-KR");
@@ -105,16 +95,16 @@ void addBuiltInStyles(CBrXmlElement *styles)
     font->AddAttribute("w:type", "character");
     font->AddAttribute("w:default", "1");
     font->AddAttribute("w:styleId", "a0");
-    addVal(font, "w:name", "Default Paragraph Font");
+    AddWordValue(font, "w:name", "Default Paragraph Font");
     font->AddChild("w:rPr");
 
     CBrXmlElement *table = styles->AddChild("w:style");
     table->AddAttribute("w:type", "table");
     table->AddAttribute("w:default", "1");
     table->AddAttribute("w:styleId", "a1");
-    addVal(table, "w:name", "Default Table");
+    AddWordValue(table, "w:name", "Default Table");
     CBrXmlElement *tblPr = table->AddChild("w:tblPr");
-    addNoBorders(tblPr->AddChild("w:tblBorders"));
+    AddNoTableBorders(tblPr);
     CBrXmlElement *margins = tblPr->AddChild("w:tblCellMar");
     for (const char *side : {"w:top", "w:left", "w:bottom", "w:right"}) {
         CBrXmlElement *m = margins->AddChild(side, true);
@@ -126,8 +116,8 @@ void addBuiltInStyles(CBrXmlElement *styles)
     list->AddAttribute("w:type", "numbering");
     list->AddAttribute("w:default", "1");
     list->AddAttribute("w:styleId", "a2");
-    addVal(list, "w:name", "No List");
-    addVal(list, "w:uiPriority", 99);
+    AddWordValue(list, "w:name", "No List");
+    AddWordValue(list, "w:uiPriority", 99);
     list->AddChild("w:semiHidden", true);
     list->AddChild("w:unhideWhenUsed", true);
 }
@@ -155,11 +145,8 @@ void addParagraphBorders(CBrXmlElement *pPr, const CParaAtt &att)
 
 void addParagraphStyle(CBrXmlElement *styles, const CParaAtt &att, int index)
 {
-    CBrXmlElement *style = styles->AddChild("w:style");
-    style->AddAttribute("w:type", "paragraph");
-    style->AddAttribute("w:customStyle", "1");
-    style->AddAttribute("w:styleId", QStringLiteral("Para%1").arg(index));
-    style->AddChild("w:name", true)->AddAttribute("w:val", QStringLiteral("ParaAttribute%1").arg(index));
+    CBrXmlElement *style = addCustomStyle(styles, "paragraph", QStringLiteral("Para%1").arg(index),
+                                          QStringLiteral("ParaAttribute%1").arg(index));
 
     CBrXmlElement *pPr = style->AddChild("w:pPr");
     if (att.flags & ParaKeepNext)
@@ -169,7 +156,7 @@ void addParagraphStyle(CBrXmlElement *styles, const CParaAtt &att, int index)
     if (att.flags & ParaPageBreakBefore)
         pPr->AddChild("w:pageBreakBefore", true);
     if (!(att.flags & ParaWidowControl))
-        addVal(pPr, "w:widowControl", "false");
+        AddWordValue(pPr, "w:widowControl", "false");
     addParagraphBorders(pPr, att);
     if (att.barColor != -1) {
         CBrXmlElement *shd = pPr->AddChild("w:shd", true);
@@ -186,7 +173,7 @@ void addParagraphStyle(CBrXmlElement *styles, const CParaAtt &att, int index)
         }
     }
     if (!att.WrapAllowed())
-        addVal(pPr, "w:wordWrap", "false");
+        AddWordValue(pPr, "w:wordWrap", "false");
 
     CBrXmlElement *spacing = pPr->AddChild("w:spacing", true);
     if (att.spaceBefore != 0)
@@ -207,19 +194,16 @@ void addParagraphStyle(CBrXmlElement *styles, const CParaAtt &att, int index)
     else
         ind->AddAttribute("w:firstLine", att.firstLineIndent);
 
-    addVal(pPr, "w:jc", paragraphAlignment(att.Alignment(), att.flags & ParaRightToLeft));
+    AddWordValue(pPr, "w:jc", paragraphAlignment(att.Alignment(), att.flags & ParaRightToLeft));
     if (att.VerticalAlignment() != 1)
-        addVal(pPr, "w:textAlignment", textAlignment(att.VerticalAlignment()));
+        AddWordValue(pPr, "w:textAlignment", textAlignment(att.VerticalAlignment()));
     style->AddChild("w:rPr");
 }
 
 void addCharacterStyle(CBrXmlElement *styles, const CTextAttrInfo &attr, int index)
 {
-    CBrXmlElement *style = styles->AddChild("w:style");
-    style->AddAttribute("w:type", "character");
-    style->AddAttribute("w:customStyle", "1");
-    style->AddAttribute("w:styleId", QStringLiteral("Character%1").arg(index));
-    style->AddChild("w:name", true)->AddAttribute("w:val", QStringLiteral("CharAttribute%1").arg(index));
+    CBrXmlElement *style = addCustomStyle(styles, "character", QStringLiteral("Character%1").arg(index),
+                                          QStringLiteral("CharAttribute%1").arg(index));
     CBrXmlElement *rPr = style->AddChild("w:rPr");
     CBrXmlElement *fonts = rPr->AddChild("w:rFonts", true);
     fonts->AddAttribute("w:ascii", attr.fontName);
@@ -234,12 +218,34 @@ void addCharacterStyle(CBrXmlElement *styles, const CTextAttrInfo &attr, int ind
     if (attr.color != 0)
         rPr->AddChild("w:color", true)->AddColorAttribute("w:val", attr.color);
     if (attr.size != 10.0f)
-        addVal(rPr, "w:sz", int(std::lround(attr.size * 2)));
+        AddWordValue(rPr, "w:sz", int(std::lround(attr.size * 2)));
     if (attr.underline)
-        addVal(rPr, "w:u", "single");
+        AddWordValue(rPr, "w:u", "single");
 }
 
 } // namespace
+
+void AddWordValue(CBrXmlElement *parent, const char *name, const char *value)
+{
+    parent->AddChild(name, true)->AddAttribute("w:val", value);
+}
+
+void AddWordValue(CBrXmlElement *parent, const char *name, int value)
+{
+    parent->AddChild(name, true)->AddAttribute("w:val", value);
+}
+
+void AddNoTableBorders(CBrXmlElement *tblPr)
+{
+    CBrXmlElement *borders = tblPr->AddChild("w:tblBorders");
+    for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        CBrXmlElement *b = borders->AddChild(side, true);
+        b->AddAttribute("w:val", "none");
+        b->AddAttribute("w:sz", "0");
+        b->AddAttribute("w:space", "0");
+        b->AddAttribute("w:color", "auto");
+    }
+}
 
 const char *DocxBorderStyleName(int code)
 {
@@ -331,10 +337,10 @@ bool WriteDocxFontTable(CBrXmlPackage &package, CBrXmlWriter &writer, const CDoc
             listed.insert(name);
             CBrXmlElement *font = root->AddChild("w:font");
             font->AddAttribute("w:name", name);
-            addVal(font, "w:panose1", "020F0502020204030204");
-            addVal(font, "w:charset", "00");
-            addVal(font, "w:family", "modern");
-            addVal(font, "w:pitch", "variable");
+            AddWordValue(font, "w:panose1", "020F0502020204030204");
+            AddWordValue(font, "w:charset", "00");
+            AddWordValue(font, "w:family", "modern");
+            AddWordValue(font, "w:pitch", "variable");
             CBrXmlElement *sig = font->AddChild("w:sig", true);
             sig->AddAttribute("w:usb0", "A00002EF");
             sig->AddAttribute("w:usb1", "4000207B");
@@ -355,9 +361,9 @@ bool WriteDocxSettings(CBrXmlPackage &package, CBrXmlWriter &writer)
         root->AddChild("w:zoom", true)->AddAttribute("w:percent", "100");
         root->AddChild("w:bordersDoNotSurroundHeader", true);
         root->AddChild("w:bordersDoNotSurroundFooter", true);
-        addVal(root, "w:defaultTabStop", 24);
+        AddWordValue(root, "w:defaultTabStop", 24);
         root->AddChild("w:noPunctuationKerning", true);
-        addVal(root, "w:characterSpacingControl", "doNotCompress");
+        AddWordValue(root, "w:characterSpacingControl", "doNotCompress");
         root->AddChild("w:compat")->AddChild("w:useFELayout", true);
         CBrXmlElement *math = root->AddChild("m:mathPr");
         const struct { const char *name; const char *value; } mathSettings[] = {
@@ -381,8 +387,8 @@ bool WriteDocxSettings(CBrXmlPackage &package, CBrXmlWriter &writer)
         for (const auto &pair : mapping)
             colors->AddAttribute(pair[0], pair[1]);
         root->AddChild("w:doNotIncludeSubdocsInStats", true);
-        addVal(root, "w:decimalSymbol", ".");
-        addVal(root, "w:listSeparator", ",");
+        AddWordValue(root, "w:decimalSymbol", ".");
+        AddWordValue(root, "w:listSeparator", ",");
         return true;
     });
 }

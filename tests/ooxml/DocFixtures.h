@@ -35,19 +35,28 @@ inline DocLine makeLine(std::initializer_list<DocSpan> spans)
     return line;
 }
 
+// A grid cell showing one line (or none for line -1).
+inline DocGridCell makeGridCell(int row, int column, const DocBox &box, int line, int tableCell = -1,
+                                int extraRows = 0, int extraColumns = 0)
+{
+    DocGridCell cell;
+    cell.row = row;
+    cell.column = column;
+    cell.extraRows = extraRows;
+    cell.extraColumns = extraColumns;
+    cell.box = box;
+    cell.contentKind = line >= 0 ? DocGridCell::OneLine : DocGridCell::Empty;
+    cell.contentLine = line;
+    cell.tableCell = tableCell;
+    return cell;
+}
+
 // One grid cell per line, each in a row of its own.
 inline QList<DocGridCell> cellPerLine(const QList<DocLine> &lines)
 {
     QList<DocGridCell> cells;
-    for (int i = 0; i < lines.size(); ++i) {
-        DocGridCell cell;
-        cell.row = i;
-        cell.column = 0;
-        cell.box = lines[i].box;
-        cell.contentKind = DocGridCell::OneLine;
-        cell.contentLine = i;
-        cells.append(cell);
-    }
+    for (int i = 0; i < lines.size(); ++i)
+        cells.append(makeGridCell(i, 0, lines[i].box, i));
     return cells;
 }
 

@@ -283,21 +283,8 @@ DocTableInput exampleTable()
     wide.borderWidth[2] = 2;
     wide.fill = 0xFF00FF00;
     input.ruledCells = {wide};
-    DocGridCell first;
-    first.row = 0;
-    first.column = 0;
-    first.extraColumns = 1;
-    first.box = DocBox{0, 0, 900, 100};
-    first.contentKind = DocGridCell::OneLine;
-    first.contentLine = 0;
-    first.tableCell = 0;
-    DocGridCell last;
-    last.row = 1;
-    last.column = 2;
-    last.box = DocBox{900, 100, 1200, 200};
-    last.contentKind = DocGridCell::OneLine;
-    last.contentLine = 1;
-    input.gridCells = {first, last};
+    input.gridCells = {makeGridCell(0, 0, DocBox{0, 0, 900, 100}, 0, 0, 0, 1),
+                       makeGridCell(1, 2, DocBox{900, 100, 1200, 200}, 1)};
     return input;
 }
 
@@ -364,12 +351,7 @@ TEST(DocModel, TableCellAlignmentComparesTextWithCell)
         input.columnWidths = {200};
         input.rowHeights = {100};
         input.lines = {makeLine({makeSpan(QStringLiteral("t"), c.text.x0, c.text.y0, c.text.x1, c.text.y1)})};
-        DocGridCell cell;
-        cell.row = cell.column = 0;
-        cell.box = DocBox{0, 0, 200, 100};
-        cell.contentKind = DocGridCell::OneLine;
-        cell.contentLine = 0;
-        input.gridCells = {cell};
+        input.gridCells = {makeGridCell(0, 0, DocBox{0, 0, 200, 100}, 0)};
         ASSERT_TRUE(page.model.AddTable(input));
         const CTableInfo &table = *page.flow()->items[0]->table;
         const CTableCellStyle &style = table.styles[table.CellAt(0, 0).styleIndex];

@@ -28,19 +28,6 @@ DocRuledCell ruledCell(int x0, int y0, int x1, int y1, std::uint32_t fill = 0)
     return cell;
 }
 
-DocGridCell gridCell(int row, int column, int extraColumns, const DocBox &box, int line, int ruled)
-{
-    DocGridCell cell;
-    cell.row = row;
-    cell.column = column;
-    cell.extraColumns = extraColumns;
-    cell.box = box;
-    cell.contentKind = DocGridCell::OneLine;
-    cell.contentLine = line;
-    cell.tableCell = ruled;
-    return cell;
-}
-
 // Page 1 (A4 portrait): a heading, a line of two spans, a picture and a text
 // box. Page 2 (A4 landscape): a 3 x 2 table whose first cell spans two
 // columns, then a line below it.
@@ -73,9 +60,11 @@ void fillSample(CDocxWriter &writer, const QString &tempFolder)
                    makeLine({makeSpan(QStringLiteral("15"), 820, 120, 900, 180)})};
     table.ruledCells = {ruledCell(0, 0, 800, 100, 0xFFDDEEFF), ruledCell(800, 0, 1200, 100),
                         ruledCell(0, 100, 400, 200), ruledCell(400, 100, 800, 200), ruledCell(800, 100, 1200, 200)};
-    table.gridCells = {gridCell(0, 0, 1, DocBox{0, 0, 800, 100}, 0, 0), gridCell(0, 2, 0, DocBox{800, 0, 1200, 100}, 1, 1),
-                       gridCell(1, 0, 0, DocBox{0, 100, 400, 200}, 2, 2), gridCell(1, 1, 0, DocBox{400, 100, 800, 200}, 3, 3),
-                       gridCell(1, 2, 0, DocBox{800, 100, 1200, 200}, 4, 4)};
+    table.gridCells = {makeGridCell(0, 0, DocBox{0, 0, 800, 100}, 0, 0, 0, 1),
+                       makeGridCell(0, 2, DocBox{800, 0, 1200, 100}, 1, 1),
+                       makeGridCell(1, 0, DocBox{0, 100, 400, 200}, 2, 2),
+                       makeGridCell(1, 1, DocBox{400, 100, 800, 200}, 3, 3),
+                       makeGridCell(1, 2, DocBox{800, 100, 1200, 200}, 4, 4)};
     ASSERT_TRUE(writer.AddTable(table));
     const QList<DocLine> after{makeLine({makeSpan(QStringLiteral("After the table"), 300, 700, 1000, 760)})};
     ASSERT_TRUE(writer.AddTextFlow(after, cellPerLine(after), DocBox{0, 600, 3508, 2480}, true));

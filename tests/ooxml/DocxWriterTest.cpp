@@ -14,6 +14,18 @@
 
 namespace {
 
+// A writer with its temporary folder and the first page set to A4.
+struct A4Writer
+{
+    QTemporaryDir temp;
+    CDocxWriter writer;
+    explicit A4Writer(int pages = 1)
+    {
+        EXPECT_TRUE(writer.Begin(pages, temp.path()));
+        EXPECT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    }
+};
+
 struct SavedDocx
 {
     QTemporaryDir temp;
@@ -125,10 +137,8 @@ TEST(DocxWriter, RunTextsSpacesTabsAndSizes)
         {QStringLiteral("big"), 12.0f, runXml(1, "<w:t>big</w:t>", size12)},
     };
     for (const Case &c : cases) {
-        QTemporaryDir temp;
-        CDocxWriter writer;
-        ASSERT_TRUE(writer.Begin(1, temp.path()));
-        ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+        A4Writer a4;
+        CDocxWriter &writer = a4.writer;
         addLine(writer, c.text, c.size);
         SavedDocx saved;
         save(writer, saved);
@@ -141,10 +151,8 @@ TEST(DocxWriter, RunTextsSpacesTabsAndSizes)
 
 TEST(DocxWriter, EqualParagraphAndCharacterAttributesShareOneStyle)
 {
-    QTemporaryDir temp;
-    CDocxWriter writer;
-    ASSERT_TRUE(writer.Begin(1, temp.path()));
-    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
     DocSpan red = makeSpan(QStringLiteral("second"), 0, 50, 200, 100, 10.0f);
     red.red = 0xFF;
     red.bold = true;
@@ -184,10 +192,8 @@ TEST(DocxWriter, EqualParagraphAndCharacterAttributesShareOneStyle)
 
 TEST(DocxWriter, PartsAndRelationshipsWithoutPictures)
 {
-    QTemporaryDir temp;
-    CDocxWriter writer;
-    ASSERT_TRUE(writer.Begin(1, temp.path()));
-    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
     addLine(writer, QStringLiteral("text"));
     SavedDocx saved;
     save(writer, saved);
@@ -213,10 +219,8 @@ TEST(DocxWriter, PartsAndRelationshipsWithoutPictures)
 
 TEST(DocxWriter, TextBoxIsAnAbsoluteVmlShapeInPoints)
 {
-    QTemporaryDir temp;
-    CDocxWriter writer;
-    ASSERT_TRUE(writer.Begin(1, temp.path()));
-    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
     addLine(writer, QStringLiteral("flow"), 10.0f);
     const QList<DocLine> boxLines{makeLine({makeSpan(QStringLiteral("boxed"), 0, 0, 200, 50, 10.0f)})};
     ASSERT_TRUE(writer.AddTextBox(boxLines, cellPerLine(boxLines), 0, 1440, 2880, 2160));
@@ -248,11 +252,9 @@ TEST(DocxWriter, TextBoxIsAnAbsoluteVmlShapeInPoints)
 
 TEST(DocxWriter, PicturesAreAnchoredToThePageWithTheirOwnRelationship)
 {
-    QTemporaryDir temp;
-    CDocxWriter writer;
-    ASSERT_TRUE(writer.Begin(1, temp.path()));
-    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
-    const QString png = temp.filePath(QStringLiteral("region.png"));
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    const QString png = a4.temp.filePath(QStringLiteral("region.png"));
     ASSERT_TRUE(writePng(png));
     // 300 x 150 px at (100, 200): 1440 x 720 twips at (480, 960).
     ASSERT_TRUE(writer.AddPicture(png, DocBox{100, 200, 400, 350}, 300, true));
@@ -322,21 +324,8 @@ DocTableInput mergedTable()
     left.borderColor[0] = 0xFF000000;
     left.fill = 0xFF0000FF;
     input.ruledCells = {left};
-    DocGridCell merged;
-    merged.row = 0;
-    merged.column = 0;
-    merged.extraRows = 1;
-    merged.box = DocBox{0, 0, 250, 200};
-    merged.contentKind = DocGridCell::OneLine;
-    merged.contentLine = 0;
-    merged.tableCell = 0;
-    DocGridCell middle;
-    middle.row = 0;
-    middle.column = 1;
-    middle.box = DocBox{250, 0, 600, 100};
-    middle.contentKind = DocGridCell::OneLine;
-    middle.contentLine = 1;
-    input.gridCells = {merged, middle};
+    input.gridCells = {makeGridCell(0, 0, DocBox{0, 0, 250, 200}, 0, 0, 1),
+                       makeGridCell(0, 1, DocBox{250, 0, 600, 100}, 1)};
     return input;
 }
 
@@ -344,10 +333,8 @@ DocTableInput mergedTable()
 
 TEST(DocxWriter, TablesWithMergesBordersShadingAndAlignment)
 {
-    QTemporaryDir temp;
-    CDocxWriter writer;
-    ASSERT_TRUE(writer.Begin(1, temp.path()));
-    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
     ASSERT_TRUE(writer.AddTable(mergedTable()));
     SavedDocx saved;
     save(writer, saved);
@@ -387,10 +374,8 @@ TEST(DocxWriter, TablesWithMergesBordersShadingAndAlignment)
 
 TEST(DocxWriter, TableColumnMergeWritesOneCellWithGridSpan)
 {
-    QTemporaryDir temp;
-    CDocxWriter writer;
-    ASSERT_TRUE(writer.Begin(1, temp.path()));
-    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
     DocTableInput input = mergedTable();
     input.gridCells[0].extraRows = 0;
     input.gridCells[0].extraColumns = 1;
@@ -467,10 +452,8 @@ TEST(DocxWriter, SaveWithoutPagesOrIntoAMissingFolderFails)
 
 TEST(DocxWriter, ParagraphStyleCarriesIndentsTabsBordersAndShading)
 {
-    QTemporaryDir temp;
-    CDocxWriter writer;
-    ASSERT_TRUE(writer.Begin(1, temp.path()));
-    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
     CParaAtt att;
     att.Reset();
     att.alignWord = (att.alignWord & ~0x0Fu) | AlignRight | 0x80000000u; // wrapping allowed
