@@ -44,6 +44,21 @@ bool isSurrogate(char32_t c)
     return c >= 0xD800 && c <= 0xDFFF;
 }
 
+// " & < > as entities; characters XML 1.0 forbids (and invalid code
+// points) are dropped.
+void appendEscapedCodePoint(QByteArray &out, char32_t c)
+{
+    switch (c) {
+    case '"': out.append("&quot;"); return;
+    case '&': out.append("&amp;"); return;
+    case '<': out.append("&lt;"); return;
+    case '>': out.append("&gt;"); return;
+    default: break;
+    }
+    if (IsXmlChar(c))
+        appendCodePoint(out, c);
+}
+
 } // namespace
 
 bool IsXmlChar(char32_t c)
@@ -69,17 +84,7 @@ void AppendUtf8(QByteArray &out, QStringView text)
 
 void AppendXmlEscaped(QByteArray &out, QStringView text)
 {
-    forEachCodePoint(text, [&out](char32_t c) {
-        switch (c) {
-        case '"': out.append("&quot;"); return;
-        case '&': out.append("&amp;"); return;
-        case '<': out.append("&lt;"); return;
-        case '>': out.append("&gt;"); return;
-        default: break;
-        }
-        if (IsXmlChar(c))
-            appendCodePoint(out, c);
-    });
+    forEachCodePoint(text, [&out](char32_t c) { appendEscapedCodePoint(out, c); });
 }
 
 namespace {
@@ -134,15 +139,7 @@ void AppendXmlEscapedUtf8(QByteArray &out, const char *text)
         int length = 1;
         const char32_t c = decodeUtf8(p, length);
         p += length;
-        switch (c) {
-        case '"': out.append("&quot;"); continue;
-        case '&': out.append("&amp;"); continue;
-        case '<': out.append("&lt;"); continue;
-        case '>': out.append("&gt;"); continue;
-        default: break;
-        }
-        if (IsXmlChar(c))
-            appendCodePoint(out, c);
+        appendEscapedCodePoint(out, c);
     }
 }
 

@@ -386,7 +386,7 @@ TEST_F(ConverterTest, OutputDriverIsDrivenThroughBeginPagesAndFinishOrAbandon)
     file.format = std::uint8_t(OutputFormat::Html);
 
     g_driverLog = DriverLog();
-    Converter converter(QString());
+    Converter converter{QString()};
     EXPECT_EQ(converter.convertPdf(file, m_options), ConvSucceeded);
     EXPECT_EQ(g_driverLog.calls, (QStringList{"begin", "page 1/2", "page 2/3", "finish"}));
 

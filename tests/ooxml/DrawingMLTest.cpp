@@ -9,7 +9,6 @@
 #include "PackageReader.h"
 
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -269,17 +268,9 @@ QByteArray themePart(int number)
     return entryBytes(readZipEntries(zipPath), QStringLiteral("ppt/theme/theme1.xml"));
 }
 
-// Values of one attribute of every element of that name, in document order.
 QStringList valuesOf(const QByteArray &xml, const char *element, const char *attribute)
 {
-    QStringList values;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.qualifiedName() == QLatin1String(element))
-            values << reader.attributes().value(QLatin1String(attribute)).toString();
-    }
-    return values;
+    return attributeValues(xml, QLatin1String(element), QLatin1String(attribute));
 }
 
 } // namespace

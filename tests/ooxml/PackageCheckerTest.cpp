@@ -19,6 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+#include <zlib.h>
+
+#include <tuple>
+
 namespace {
 
 const QByteArray contentTypes =
@@ -47,6 +54,23 @@ bool writeArchive(const QString &path, const QList<std::pair<QString, QByteArray
     return zip.Close() && ok;
 }
 
+// An archive whose entries are stored (method 0) or deflated, as chosen.
+bool writeArchiveWithMethods(const QString &path, const QList<std::tuple<QString, QByteArray, bool>> &entries)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    bool ok = true;
+    for (const auto &[name, bytes, stored] : entries) {
+        QuaZipFile file(&zip);
+        ok = ok && file.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, stored ? 0 : Z_DEFLATED)
+             && file.write(bytes) == bytes.size();
+        file.close();
+    }
+    zip.close();
+    return ok && zip.getZipError() == 0;
+}
+
 bool mentions(const QStringList &problems, const QString &text)
 {
     for (const QString &problem : problems) {
@@ -54,6 +78,17 @@ bool mentions(const QStringList &problems, const QString &text)
             return true;
     }
     return false;
+}
+
+// No problem when expected is empty, else one that mentions it.
+void expectFinding(const QString &path, const QString &expected, const char *what)
+{
+    const QStringList problems = checkPackage(path);
+    if (expected.isEmpty()) {
+        EXPECT_EQ(problems, QStringList()) << what;
+    } else {
+        EXPECT_TRUE(mentions(problems, expected)) << what << ": " << problems.join("; ").toStdString();
+    }
 }
 
 } // namespace
@@ -121,11 +156,7 @@ TEST(PackageChecker, FindsEachKindOfProblem)
     const QString path = temp.filePath("case.zip");
     for (const Case &c : cases) {
         ASSERT_TRUE(writeArchive(path, c.entries)) << c.what;
-        const QStringList problems = checkPackage(path);
-        if (c.expected.isEmpty())
-            EXPECT_EQ(problems, QStringList()) << c.what;
-        else
-            EXPECT_TRUE(mentions(problems, c.expected)) << c.what << ": " << problems.join("; ").toStdString();
+        expectFinding(path, c.expected, c.what);
     }
 }
 
@@ -156,6 +187,60 @@ TEST(PackageChecker, FindsDamagedContainers)
     ASSERT_TRUE(writeFile(path, "plain text"));
     EXPECT_FALSE(checkPackage(path).isEmpty());
     EXPECT_FALSE(checkPackage(temp.filePath("missing.zip")).isEmpty());
+}
+
+TEST(PackageChecker, EpubBooks)
+{
+    const QByteArray container =
+        "<?xml version=\"1.0\"?><container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
+        "<rootfiles><rootfile full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\" />"
+        "</rootfiles></container>";
+    const QByteArray opf = "<package xmlns=\"http://www.idpf.org/2007/opf\"><manifest>"
+                           "<item id=\"p1\" href=\"Text/page%201.xhtml\" media-type=\"application/xhtml+xml\" />"
+                           "<item id=\"c\" href=\"../cover.jpg\" media-type=\"image/jpeg\" /></manifest></package>";
+    const QByteArray page = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>1</p></body></html>";
+    struct Case
+    {
+        const char *what;
+        QList<std::tuple<QString, QByteArray, bool>> entries;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a sound book",
+         {{"mimetype", "application/epub+zip", true},
+          {"META-INF/container.xml", container, false},
+          {"OEBPS/content.opf", opf, false},
+          {"OEBPS/Text/page 1.xhtml", page, false},
+          {"cover.jpg", "\xFF\xD8", false}},
+         QString()},
+        {"a compressed mimetype",
+         {{"mimetype", "application/epub+zip", false},
+          {"META-INF/container.xml", container, false},
+          {"OEBPS/content.opf", opf, false},
+          {"OEBPS/Text/page 1.xhtml", page, false},
+          {"cover.jpg", "\xFF\xD8", false}},
+         "mimetype is not the first entry"},
+        {"a missing manifest item",
+         {{"mimetype", "application/epub+zip", true},
+          {"META-INF/container.xml", container, false},
+          {"OEBPS/content.opf", opf, false},
+          {"OEBPS/Text/page 1.xhtml", page, false}},
+         "manifest item \"../cover.jpg\" is not in the book"},
+        {"a broken page",
+         {{"mimetype", "application/epub+zip", true},
+          {"META-INF/container.xml", container, false},
+          {"OEBPS/content.opf", opf, false},
+          {"OEBPS/Text/page 1.xhtml", "<html><p></html>", false},
+          {"cover.jpg", "\xFF\xD8", false}},
+         "OEBPS/Text/page 1.xhtml: "},
+        {"no container", {{"mimetype", "application/epub+zip", true}}, "no META-INF/container.xml"},
+    };
+    QTemporaryDir temp;
+    const QString path = temp.filePath("book.epub");
+    for (const Case &c : cases) {
+        ASSERT_TRUE(writeArchiveWithMethods(path, c.entries)) << c.what;
+        expectFinding(path, c.expected, c.what);
+    }
 }
 
 // A word-processing package as the document writer builds it around a

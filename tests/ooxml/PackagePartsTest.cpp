@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -32,18 +31,6 @@ QByteArray writtenPart(const std::function<bool(CBrXmlPackage &, CBrXmlWriter &)
     EXPECT_TRUE(bytes.startsWith(declaration)) << qPrintable(partName);
     EXPECT_EQ(xmlProblem(bytes), QString()) << qPrintable(partName);
     return bytes;
-}
-
-QStringList attributeValues(const QByteArray &xml, const QString &element, const QString &attribute)
-{
-    QStringList values;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.qualifiedName() == element)
-            values.append(reader.attributes().value(attribute).toString());
-    }
-    return values;
 }
 
 BArray<int> typesOf(std::initializer_list<int> types)

@@ -85,6 +85,18 @@ QString xmlProblem(const QByteArray &xml)
     return reader.hasError() ? reader.errorString() : QString();
 }
 
+QStringList attributeValues(const QByteArray &xml, const QString &element, const QString &attribute)
+{
+    QStringList values;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.qualifiedName() == element)
+            values.append(reader.attributes().value(attribute).toString());
+    }
+    return values;
+}
+
 QStringList elementOutline(const QByteArray &xml)
 {
     QStringList outline;

@@ -37,6 +37,10 @@ QString standardUnzipProblems(const QString &zipPath);
 // Empty when the bytes are well-formed XML, else the parser's message.
 QString xmlProblem(const QByteArray &xml);
 
+// The values of one attribute of every element with that qualified name, in
+// document order (empty for an element without the attribute).
+QStringList attributeValues(const QByteArray &xml, const QString &element, const QString &attribute);
+
 // The qualified names of the elements in document order, each prefixed by
 // two spaces per level of depth below the root.
 QStringList elementOutline(const QByteArray &xml);

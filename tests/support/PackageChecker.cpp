@@ -1,9 +1,11 @@
 #include "PackageChecker.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <zlib.h>
@@ -265,6 +267,7 @@ struct CheckedEntry
 {
     QString name;
     QByteArray bytes;
+    quint32 method = 0;
 };
 
 QList<CheckedEntry> readCheckedEntries(const QByteArray &archive, QStringList &problems)
@@ -278,9 +281,67 @@ QList<CheckedEntry> readCheckedEntries(const QByteArray &archive, QStringList &p
         if (seen.contains(entry.name.toLower()))
             problems << entry.name + QStringLiteral(": repeated");
         seen.insert(entry.name.toLower());
-        entries.append({entry.name, readEntryData(archive, entry, problems)});
+        entries.append({entry.name, readEntryData(archive, entry, problems), entry.method});
     }
     return entries;
+}
+
+const CheckedEntry *findEntry(const QList<CheckedEntry> &entries, const QString &name)
+{
+    for (const CheckedEntry &entry : entries) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The values of one attribute of every element with that local name.
+QStringList attributeValues(const QByteArray &xml, const char *element, const char *attribute)
+{
+    QStringList values;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String(element))
+            values << reader.attributes().value(QLatin1String(attribute)).toString();
+    }
+    return values;
+}
+
+// An EPUB book: "mimetype" first and stored, the container naming a package
+// document that exists, every manifest item present, every XML part sound.
+void checkEpub(const QList<CheckedEntry> &entries, const QSet<QString> &partNames, QStringList &problems)
+{
+    const CheckedEntry &first = entries.first();
+    if (first.name != QLatin1String("mimetype") || first.method != 0 || first.bytes != "application/epub+zip")
+        problems << QStringLiteral("mimetype is not the first entry, stored, holding application/epub+zip");
+    const CheckedEntry *container = findEntry(entries, QStringLiteral("META-INF/container.xml"));
+    if (!container) {
+        problems << QStringLiteral("no META-INF/container.xml");
+        return;
+    }
+    for (const CheckedEntry &entry : entries) {
+        const QString suffix = QFileInfo(entry.name).suffix().toLower();
+        if (suffix == QLatin1String("xml") || suffix == QLatin1String("opf") || suffix == QLatin1String("ncx")
+            || suffix == QLatin1String("xhtml")) {
+            const QString problem = xmlProblem(entry.bytes);
+            if (!problem.isEmpty())
+                problems << entry.name + QStringLiteral(": ") + problem;
+        }
+    }
+    for (const QString &opfPath : attributeValues(container->bytes, "rootfile", "full-path")) {
+        const CheckedEntry *opf = findEntry(entries, opfPath);
+        if (!opf) {
+            problems << QStringLiteral("package document \"%1\" is not in the book").arg(opfPath);
+            continue;
+        }
+        const QString base = opfPath.left(opfPath.lastIndexOf(QLatin1Char('/')) + 1);
+        for (const QString &href : attributeValues(opf->bytes, "item", "href")) {
+            const QString target = QUrl::fromPercentEncoding(href.toUtf8());
+            if (!partNames.contains(resolveTarget(base, target).toLower()))
+                problems << opfPath + QStringLiteral(": manifest item \"%1\" is not in the book").arg(href);
+        }
+    }
 }
 
 } // namespace
@@ -301,6 +362,10 @@ QStringList checkPackage(const QString &path)
         partNames.insert(entry.name.toLower());
         if (entry.name == QLatin1String("[Content_Types].xml"))
             contentTypesXml = entry.bytes;
+    }
+    if (findEntry(entries, QStringLiteral("mimetype"))) {
+        checkEpub(entries, partNames, problems);
+        return problems;
     }
     if (contentTypesXml.isNull())
         problems << QStringLiteral("no [Content_Types].xml");

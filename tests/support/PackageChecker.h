@@ -9,7 +9,11 @@
 //   - every part has a content type (an Override or a Default for its
 //     extension, letter case ignored) in "[Content_Types].xml";
 //   - every internal relationship target exists, and every relationship has
-//     an Id unique in its part and a non-empty Type.
+//     an Id unique in its part and a non-empty Type;
+//   - for an EPUB book (an archive with "mimetype") instead of the last
+//     three: "mimetype" first, stored and holding application/epub+zip,
+//     META-INF/container.xml naming a package document that exists, every
+//     manifest item present, every XML, OPF, NCX and XHTML part sound.
 // An empty list means the package passed. Use it on every package a test
 // writes:  EXPECT_EQ(checkPackage(path), QStringList());
 
