@@ -67,13 +67,20 @@ CBrXmlElement *addCustomStyle(CBrXmlElement *styles, const char *type, const QSt
     return style;
 }
 
+// A built-in style that is the default of its type.
+CBrXmlElement *addDefaultStyle(CBrXmlElement *styles, const char *type, const char *id, const char *name)
+{
+    CBrXmlElement *style = styles->AddChild("w:style");
+    style->AddAttribute("w:type", type);
+    style->AddAttribute("w:default", "1");
+    style->AddAttribute("w:styleId", id);
+    AddWordValue(style, "w:name", name);
+    return style;
+}
+
 void addBuiltInStyles(CBrXmlElement *styles)
 {
-    CBrXmlElement *normal = styles->AddChild("w:style");
-    normal->AddAttribute("w:type", "paragraph");
-    normal->AddAttribute("w:default", "1");
-    normal->AddAttribute("w:styleId", "a");
-    AddWordValue(normal, "w:name", "Normal");
+    CBrXmlElement *normal = addDefaultStyle(styles, "paragraph", "a", "Normal");
     CBrXmlElement *pPr = normal->AddChild("w:pPr");
     AddWordValue(pPr, "w:widowControl", "off");
     AddWordValue(pPr, "w:wordWrap", "off");
@@ -91,18 +98,10 @@ void addBuiltInStyles(CBrXmlElement *styles)
     lang->AddAttribute("w:eastAsia", "ko-KR");
     lang->AddAttribute("w:bidi", "ar-SA");
 
-    CBrXmlElement *font = styles->AddChild("w:style");
-    font->AddAttribute("w:type", "character");
-    font->AddAttribute("w:default", "1");
-    font->AddAttribute("w:styleId", "a0");
-    AddWordValue(font, "w:name", "Default Paragraph Font");
+    CBrXmlElement *font = addDefaultStyle(styles, "character", "a0", "Default Paragraph Font");
     font->AddChild("w:rPr");
 
-    CBrXmlElement *table = styles->AddChild("w:style");
-    table->AddAttribute("w:type", "table");
-    table->AddAttribute("w:default", "1");
-    table->AddAttribute("w:styleId", "a1");
-    AddWordValue(table, "w:name", "Default Table");
+    CBrXmlElement *table = addDefaultStyle(styles, "table", "a1", "Default Table");
     CBrXmlElement *tblPr = table->AddChild("w:tblPr");
     AddNoTableBorders(tblPr);
     CBrXmlElement *margins = tblPr->AddChild("w:tblCellMar");
@@ -112,11 +111,7 @@ void addBuiltInStyles(CBrXmlElement *styles)
         m->AddAttribute("w:type", "dxa");
     }
 
-    CBrXmlElement *list = styles->AddChild("w:style");
-    list->AddAttribute("w:type", "numbering");
-    list->AddAttribute("w:default", "1");
-    list->AddAttribute("w:styleId", "a2");
-    AddWordValue(list, "w:name", "No List");
+    CBrXmlElement *list = addDefaultStyle(styles, "numbering", "a2", "No List");
     AddWordValue(list, "w:uiPriority", 99);
     list->AddChild("w:semiHidden", true);
     list->AddChild("w:unhideWhenUsed", true);
