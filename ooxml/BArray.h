@@ -129,3 +129,12 @@ private:
     int m_limit = 0;
     int m_step = 16;
 };
+
+// Deletes every element of an owning pointer array, then empties it.
+template <typename T>
+void DeleteAll(BArray<T *> &items)
+{
+    for (int i = 0; i < items.GetSize(); ++i)
+        delete items[i];
+    items.SetSize(0);
+}

@@ -1,37 +1,24 @@
 #include "DrawingML.h"
 
-namespace {
-
-// Deletes every element of an owning pointer array, then empties it.
-template <typename T>
-void deleteAll(BArray<T *> &items)
-{
-    for (int i = 0; i < items.GetSize(); ++i)
-        delete items[i];
-    items.SetSize(0);
-}
-
-} // namespace
-
 CBrDMLPathChildItem::~CBrDMLPathChildItem()
 {
-    deleteAll(points);
+    DeleteAll(points);
 }
 
 CBrDMLShapePath::~CBrDMLShapePath()
 {
-    deleteAll(items);
+    DeleteAll(items);
 }
 
 CBrDMLParagraph::~CBrDMLParagraph()
 {
-    deleteAll(runs);
+    DeleteAll(runs);
 }
 
 CBrDMLShape::~CBrDMLShape()
 {
-    deleteAll(adjustValues);
-    deleteAll(paths);
-    deleteAll(listStyle);
-    deleteAll(paragraphs);
+    DeleteAll(adjustValues);
+    DeleteAll(paths);
+    DeleteAll(listStyle);
+    DeleteAll(paragraphs);
 }

@@ -1,0 +1,507 @@
+// The word-processing writer: the exact XML of its parts for small models
+// built in code, the package's parts and relationships, and failed saves.
+
+#include "DocFixtures.h"
+#include "DocxParts.h"
+#include "DocxWriter.h"
+#include "PackageReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A writer with its temporary folder and the first page set to A4.
+struct A4Writer
+{
+    QTemporaryDir temp;
+    CDocxWriter writer;
+    explicit A4Writer(int pages = 1)
+    {
+        EXPECT_TRUE(writer.Begin(pages, temp.path()));
+        EXPECT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    }
+};
+
+struct SavedDocx
+{
+    QTemporaryDir temp;
+    QList<ZipEntry> entries;
+    int result = 0;
+    QByteArray part(const char *name) const { return entryBytes(entries, QString::fromLatin1(name)); }
+    QStringList names() const
+    {
+        QStringList list;
+        for (const ZipEntry &e : entries)
+            list << e.name;
+        return list;
+    }
+};
+
+// Saves the writer into a fresh folder and reads the package back.
+void save(CDocxWriter &writer, SavedDocx &saved)
+{
+    const QString path = saved.temp.filePath(QStringLiteral("out.docx"));
+    saved.result = writer.Save(path);
+    saved.entries = readZipEntries(path);
+}
+
+// The text between the first start tag of element and its end tag.
+QByteArray firstElement(const QByteArray &xml, const QByteArray &element)
+{
+    const int start = xml.indexOf("<" + element + ">") >= 0 ? xml.indexOf("<" + element + ">")
+                                                              : xml.indexOf("<" + element + " ");
+    if (start < 0)
+        return {};
+    const QByteArray end = "</" + element + ">";
+    const int stop = xml.indexOf(end, start);
+    return stop < 0 ? QByteArray() : xml.mid(start, stop + end.size() - start);
+}
+
+QByteArray body(const QByteArray &document)
+{
+    const QByteArray open = "<w:body>";
+    const int start = document.indexOf(open);
+    const int stop = document.indexOf("</w:body>");
+    return document.mid(start + open.size(), stop - start - open.size());
+}
+
+} // namespace
+
+namespace {
+
+// One line of one span at the top left of the page, so no tab run or filler
+// comes before it.
+void addLine(CDocxWriter &writer, const QString &text, float size = 12.0f, std::uint8_t red = 0)
+{
+    DocSpan span = makeSpan(text, 0, 0, 200, 50, size);
+    span.red = red;
+    const QList<DocLine> lines{makeLine({span})};
+    ASSERT_TRUE(writer.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, 2480, 3508}, true));
+}
+
+const char sectionA4[] = "<w:sectPr><w:pgSz w:w=\"11904\" w:h=\"16838\" w:orient=\"portrait\" w:code=\"9\" />"
+                         "<w:pgMar w:top=\"0\" w:right=\"0\" w:bottom=\"0\" w:left=\"0\" w:header=\"851\" "
+                         "w:footer=\"992\" w:gutter=\"0\" /><w:docGrid w:linePitch=\"360\" w:charSpace=\"200\" />"
+                         "</w:sectPr>";
+const char sectionLetterLandscape[] =
+    "<w:sectPr><w:pgSz w:w=\"15840\" w:h=\"12240\" w:orient=\"portrait\" w:code=\"9\" />"
+    "<w:pgMar w:top=\"0\" w:right=\"0\" w:bottom=\"0\" w:left=\"0\" w:header=\"851\" "
+    "w:footer=\"992\" w:gutter=\"0\" /><w:docGrid w:linePitch=\"360\" w:charSpace=\"200\" /></w:sectPr>";
+
+QByteArray runXml(int attr, const QByteArray &inner, const QByteArray &extra = {})
+{
+    return "<w:r><w:rPr><w:rStyle w:val=\"Character" + QByteArray::number(attr) + "\" /><w:color w:val=\"000000\" />" +
+           extra + "</w:rPr>" + inner + "</w:r>";
+}
+
+} // namespace
+
+TEST(DocxWriter, EveryPageIsASectionOfItsOwnSize)
+{
+    QTemporaryDir temp;
+    CDocxWriter writer;
+    ASSERT_TRUE(writer.Begin(2, temp.path()));
+    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    addLine(writer, QStringLiteral("one"), 10.0f);
+    ASSERT_TRUE(writer.SetPageSize(2, 300, 3300, 2550));
+    addLine(writer, QStringLiteral("two"), 10.0f);
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_EQ(body(saved.part("word/document.xml")),
+              QByteArray("<w:p><w:pPr><w:pStyle w:val=\"Para0\" />") + sectionA4 + "</w:pPr>" +
+                  runXml(1, "<w:t>one</w:t>") + "</w:p><w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>" +
+                  runXml(1, "<w:t>two</w:t>") + "</w:p>" + sectionLetterLandscape);
+}
+
+TEST(DocxWriter, RunTextsSpacesTabsAndSizes)
+{
+    struct Case
+    {
+        QString text;
+        float size;
+        QByteArray runs; // for character style 1
+    };
+    const QByteArray size12 = "<w:sz w:val=\"24\" /><w:szCs w:val=\"24\" />";
+    const Case cases[] = {
+        {QStringLiteral("  "), 10.0f, runXml(1, "<w:t xml:space=\"preserve\">  </w:t>")},
+        {QStringLiteral(" lead"), 10.0f, runXml(1, "<w:t xml:space=\"preserve\"> lead</w:t>")},
+        {QStringLiteral("a b"), 10.0f, runXml(1, "<w:t>a b</w:t>")},
+        {QStringLiteral("a<&>\"b"), 10.0f, runXml(1, "<w:t>a&lt;&amp;&gt;&quot;b</w:t>")},
+        {QStringLiteral("\t\t\t"), 10.0f, runXml(1, "<w:tab />").repeated(3)},
+        {QStringLiteral("a\tb"), 10.0f, runXml(1, "<w:t>a</w:t>") + runXml(1, "<w:tab />") + runXml(1, "<w:t>b</w:t>")},
+        {QStringLiteral("big"), 12.0f, runXml(1, "<w:t>big</w:t>", size12)},
+    };
+    for (const Case &c : cases) {
+        A4Writer a4;
+        CDocxWriter &writer = a4.writer;
+        addLine(writer, c.text, c.size);
+        SavedDocx saved;
+        save(writer, saved);
+        ASSERT_EQ(saved.result, 1);
+        EXPECT_EQ(body(saved.part("word/document.xml")),
+                  "<w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>" + c.runs + "</w:p>" + sectionA4)
+            << qPrintable(c.text);
+    }
+}
+
+TEST(DocxWriter, EqualParagraphAndCharacterAttributesShareOneStyle)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    DocSpan red = makeSpan(QStringLiteral("second"), 0, 50, 200, 100, 10.0f);
+    red.red = 0xFF;
+    red.bold = true;
+    const QList<DocLine> lines{makeLine({makeSpan(QStringLiteral("first"), 0, 0, 200, 50, 10.0f)}), makeLine({red}),
+                               makeLine({makeSpan(QStringLiteral("third"), 0, 100, 200, 150, 10.0f)})};
+    ASSERT_TRUE(writer.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, 2480, 3508}, true));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray document = saved.part("word/document.xml");
+    EXPECT_EQ(document.count("<w:pStyle w:val=\"Para0\" />"), 3);
+    EXPECT_EQ(document.count("<w:rStyle w:val=\"Character1\" />"), 2);
+    EXPECT_EQ(document.count("<w:rStyle w:val=\"Character2\" /><w:color w:val=\"FF0000\" /></w:rPr>"), 1);
+
+    const QByteArray styles = saved.part("word/styles.xml");
+    EXPECT_FALSE(styles.contains("Para1"));
+    EXPECT_TRUE(styles.contains(
+        "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"Para0\"><w:name w:val=\"ParaAttribute0\" />"
+        "<w:pPr><w:widowControl w:val=\"false\" /><w:wordWrap w:val=\"false\" />"
+        "<w:spacing w:line=\"240\" w:lineRule=\"exact\" /><w:ind w:left=\"0\" w:right=\"0\" w:firstLine=\"0\" />"
+        "<w:jc w:val=\"left\" /></w:pPr><w:rPr></w:rPr></w:style>"));
+    // Character0 is the builder's default set (Arial 9.5 points).
+    EXPECT_TRUE(styles.contains(
+        "<w:style w:type=\"character\" w:customStyle=\"1\" w:styleId=\"Character0\"><w:name w:val=\"CharAttribute0\" />"
+        "<w:rPr><w:rFonts w:ascii=\"Arial\" w:eastAsia=\"Arial\" w:hAnsi=\"Arial\" /><w:sz w:val=\"19\" /></w:rPr>"
+        "</w:style>"));
+    EXPECT_TRUE(styles.contains(
+        "<w:style w:type=\"character\" w:customStyle=\"1\" w:styleId=\"Character1\"><w:name w:val=\"CharAttribute1\" />"
+        "<w:rPr><w:rFonts w:ascii=\"Arial\" w:eastAsia=\"Arial\" w:hAnsi=\"Arial\" /></w:rPr></w:style>"));
+    EXPECT_TRUE(styles.contains("w:styleId=\"Character2\"><w:name w:val=\"CharAttribute2\" /><w:rPr><w:rFonts "
+                                "w:ascii=\"Arial\" w:eastAsia=\"Arial\" w:hAnsi=\"Arial\" /><w:b /><w:color "
+                                "w:val=\"FF0000\" /></w:rPr></w:style>"));
+    EXPECT_FALSE(styles.contains("Character3"));
+    // One font entry per font, however many attribute sets use it.
+    EXPECT_EQ(saved.part("word/fontTable.xml").count("<w:font "), 1);
+}
+
+TEST(DocxWriter, PartsAndRelationshipsWithoutPictures)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    addLine(writer, QStringLiteral("text"));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_EQ(saved.names(), QStringList({"_rels/.rels", "docProps/app.xml", "docProps/core.xml",
+                                          "docProps/custom.xml", "word/webSettings.xml", "word/fontTable.xml",
+                                          "word/document.xml", "word/settings.xml", "word/styles.xml",
+                                          "word/_rels/document.xml.rels", "[Content_Types].xml"}));
+    const QByteArray relations = saved.part("word/_rels/document.xml.rels");
+    EXPECT_EQ(relations.count("<Relationship "), 4);
+    EXPECT_FALSE(relations.contains("theme"));
+    const QByteArray types = saved.part("[Content_Types].xml");
+    EXPECT_FALSE(types.contains("image/"));
+    EXPECT_FALSE(types.contains("theme"));
+    EXPECT_TRUE(types.contains("<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                               "<Default Extension=\"rels\""));
+    // Every part is well-formed and carries its declaration.
+    for (const ZipEntry &entry : saved.entries) {
+        EXPECT_TRUE(entry.bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")) << qPrintable(entry.name);
+        EXPECT_EQ(xmlProblem(entry.bytes), QString()) << qPrintable(entry.name);
+    }
+}
+
+TEST(DocxWriter, TextBoxIsAnAbsoluteVmlShapeInPoints)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    addLine(writer, QStringLiteral("flow"), 10.0f);
+    const QList<DocLine> boxLines{makeLine({makeSpan(QStringLiteral("boxed"), 0, 0, 200, 50, 10.0f)})};
+    ASSERT_TRUE(writer.AddTextBox(boxLines, cellPerLine(boxLines), 0, 1440, 2880, 2160));
+    ASSERT_TRUE(writer.AddTextBox(boxLines, cellPerLine(boxLines), 30, 50, 70, 90));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray paragraph = "<w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>" + runXml(1, "<w:t>boxed</w:t>") +
+                                 "</w:p>";
+    const QByteArray expected =
+        "<w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>"
+        "<w:r><w:rPr><w:noProof /></w:rPr><w:pict>"
+        "<v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" o:spt=\"202\" path=\"m,l,21600r21600,l21600,xe\">"
+        "<v:stroke joinstyle=\"miter\" /><v:path gradientshapeok=\"t\" o:connecttype=\"rect\" /></v:shapetype>"
+        "<v:shape id=\"_x0000_s3\" type=\"#_x0000_t202\" style=\"position:absolute;"
+        "mso-position-horizontal-relative:page;mso-position-vertical-relative:page;margin-top:72pt;width:144pt;"
+        "height:36pt;z-index:251624961;mso-wrap-style:none\" filled=\"f\" stroked=\"f\">"
+        "<v:textbox inset=\"0,0,0,0\"><w:txbxContent>" + paragraph + "</w:txbxContent></v:textbox></v:shape>"
+        "</w:pict></w:r>"
+        // the second box: no second shape type; 30 and 50 twips round to 2 and 3 points (halves away from zero)
+        "<w:r><w:rPr><w:noProof /></w:rPr><w:pict>"
+        "<v:shape id=\"_x0000_s4\" type=\"#_x0000_t202\" style=\"position:absolute;"
+        "mso-position-horizontal-relative:page;mso-position-vertical-relative:page;margin-left:2pt;margin-top:3pt;"
+        "width:2pt;height:2pt;z-index:251624962;mso-wrap-style:none\" filled=\"f\" stroked=\"f\">"
+        "<v:textbox inset=\"0,0,0,0\"><w:txbxContent>" + paragraph + "</w:txbxContent></v:textbox></v:shape>"
+        "</w:pict></w:r>" + runXml(1, "<w:t>flow</w:t>") + "</w:p>" + sectionA4;
+    EXPECT_EQ(body(saved.part("word/document.xml")), expected);
+}
+
+TEST(DocxWriter, PicturesAreAnchoredToThePageWithTheirOwnRelationship)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    const QString png = a4.temp.filePath(QStringLiteral("region.png"));
+    ASSERT_TRUE(writePng(png));
+    // 300 x 150 px at (100, 200): 1440 x 720 twips at (480, 960).
+    ASSERT_TRUE(writer.AddPicture(png, DocBox{100, 200, 400, 350}, 300, true));
+    ASSERT_TRUE(writer.AddPicture(png, DocBox{0, 0, 10, 10}, 300, false));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray document = saved.part("word/document.xml");
+    const QByteArray anchor = firstElement(document, "wp:anchor");
+    EXPECT_EQ(anchor,
+              "<wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"251624961\" "
+              "behindDoc=\"1\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\" />"
+              "<wp:positionH relativeFrom=\"page\"><wp:posOffset>304800</wp:posOffset></wp:positionH>"
+              "<wp:positionV relativeFrom=\"page\"><wp:posOffset>609600</wp:posOffset></wp:positionV>"
+              "<wp:extent cx=\"914400\" cy=\"457200\" /><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\" />"
+              "<wp:wrapNone /><wp:docPr id=\"1\" name=\"Picture 1\" /><wp:cNvGraphicFramePr>"
+              "<a:graphicFrameLocks xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+              "noChangeAspect=\"1\" /></wp:cNvGraphicFramePr>"
+              "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+              "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+              "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:nvPicPr>"
+              "<pic:cNvPr id=\"0\" name=\"Picture 1\" /><pic:cNvPicPr><a:picLocks noChangeAspect=\"1\" "
+              "noChangeArrowheads=\"1\" /></pic:cNvPicPr></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"rId5\" />"
+              "<a:stretch><a:fillRect /></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\" />"
+              "<a:ext cx=\"914400\" cy=\"457200\" /></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst /></a:prstGeom>"
+              "<a:noFill /></pic:spPr></pic:pic></a:graphicData></a:graphic></wp:anchor>");
+    EXPECT_TRUE(document.contains("relativeHeight=\"251624962\" behindDoc=\"0\""));
+    EXPECT_TRUE(document.contains("<a:blip r:embed=\"rId6\" />"));
+    // No flow paragraph on the page: the pictures get one of their own.
+    EXPECT_TRUE(body(document).startsWith("<w:p><w:pPr></w:pPr><w:r><w:rPr><w:noProof /></w:rPr><w:drawing>"));
+
+    const QByteArray relations = saved.part("word/_rels/document.xml.rels");
+    const QByteArray officeRelations = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    EXPECT_TRUE(relations.contains("<Relationship Id=\"rId5\" Type=\"" + officeRelations +
+                                   "image\" Target=\"media/fImage1.png\" /><Relationship Id=\"rId6\" Type=\"" +
+                                   officeRelations + "image\" Target=\"media/fImage2.png\" />"
+                                   "<Relationship Id=\"rId7\" Type=\"" + officeRelations +
+                                   "theme\" Target=\"theme/theme1.xml\" /></Relationships>"));
+    const QByteArray types = saved.part("[Content_Types].xml");
+    EXPECT_EQ(types.count("<Default Extension=\"png\" ContentType=\"image/png\" />"), 1);
+    EXPECT_TRUE(types.contains("<Override PartName=\"/word/theme/theme1.xml\" "
+                               "ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\" />"));
+    EXPECT_EQ(saved.part("word/media/fImage1.png"), readFile(png));
+    EXPECT_TRUE(saved.part("word/theme/theme1.xml").contains("<a:theme "));
+    const QStringList names = saved.names();
+    EXPECT_EQ(names.mid(names.indexOf(QStringLiteral("word/styles.xml"))),
+              QStringList({"word/styles.xml", "word/media/fImage1.png", "word/media/fImage2.png",
+                           "word/theme/theme1.xml", "word/_rels/document.xml.rels", "[Content_Types].xml"}));
+}
+
+namespace {
+
+// A 2 x 2 table: column 0 merged over both rows with a thin black top rule
+// and a blue fill; the cell at row 0, column 1 centred in both directions;
+// the one below it empty and without rules.
+DocTableInput mergedTable()
+{
+    DocTableInput input;
+    input.band = DocBox{300, 0, 900, 200};
+    input.columnWidths = {250, 350};
+    input.rowHeights = {100, 100};
+    DocSpan bold = makeSpan(QStringLiteral("Left"), 0, 0, 100, 50, 11.0f, QStringLiteral("Liberation Serif"));
+    bold.bold = true;
+    input.lines = {makeLine({bold}), makeLine({makeSpan(QStringLiteral("Mid"), 375, 25, 475, 75, 10.0f)})};
+    DocRuledCell left;
+    left.box = DocBox{0, 0, 250, 200};
+    left.borderColor[0] = 0xFF000000;
+    left.fill = 0xFF0000FF;
+    input.ruledCells = {left};
+    input.gridCells = {makeGridCell(0, 0, DocBox{0, 0, 250, 200}, 0, 0, 1),
+                       makeGridCell(0, 1, DocBox{250, 0, 600, 100}, 1)};
+    return input;
+}
+
+} // namespace
+
+TEST(DocxWriter, TablesWithMergesBordersShadingAndAlignment)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    ASSERT_TRUE(writer.AddTable(mergedTable()));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray noRule = "w:val=\"none\" w:sz=\"0\" w:space=\"0\" w:color=\"auto\" />";
+    const QByteArray rowHeight = "<w:trPr><w:trHeight w:val=\"480\" w:hRule=\"exact\" /></w:trPr>";
+    const QByteArray expected =
+        "<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\" /><w:tblW w:w=\"2880\" w:type=\"dxa\" />"
+        "<w:tblInd w:w=\"1440\" w:type=\"dxa\" /><w:tblBorders><w:top " + noRule + "<w:left " + noRule +
+        "<w:bottom " + noRule + "<w:right " + noRule + "<w:insideH " + noRule + "<w:insideV " + noRule +
+        "</w:tblBorders><w:tblLayout w:type=\"fixed\" /><w:tblLook w:val=\"04A0\" /></w:tblPr>"
+        "<w:tblGrid><w:gridCol w:w=\"1200\" /><w:gridCol w:w=\"1680\" /></w:tblGrid>"
+        "<w:tr>" + rowHeight +
+        "<w:tc><w:tcPr><w:tcW w:w=\"1200\" w:type=\"dxa\" /><w:vMerge w:val=\"restart\" /><w:tcBorders>"
+        "<w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\" /></w:tcBorders>"
+        "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"0000FF\" /></w:tcPr>"
+        "<w:p><w:pPr><w:spacing w:line=\"240\" w:lineRule=\"exact\" /><w:jc w:val=\"left\" /><w:rPr>"
+        "<w:rFonts w:ascii=\"Liberation Serif\" w:hAnsi=\"Liberation Serif\" w:cs=\"Liberation Serif\" /><w:b />"
+        "</w:rPr></w:pPr><w:r><w:rPr><w:rFonts w:ascii=\"Liberation Serif\" w:hAnsi=\"Liberation Serif\" "
+        "w:cs=\"Liberation Serif\" /><w:b /><w:sz w:val=\"22\" /></w:rPr><w:t>Left</w:t></w:r></w:p></w:tc>"
+        "<w:tc><w:tcPr><w:tcW w:w=\"1680\" w:type=\"dxa\" /><w:vAlign w:val=\"center\" /></w:tcPr>"
+        "<w:p><w:pPr><w:spacing w:line=\"360\" w:lineRule=\"exact\" /><w:jc w:val=\"center\" /><w:rPr>"
+        "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" /></w:rPr></w:pPr><w:r><w:rPr>"
+        "<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" /><w:sz w:val=\"20\" /></w:rPr>"
+        "<w:t>Mid</w:t></w:r></w:p></w:tc></w:tr>"
+        "<w:tr>" + rowHeight +
+        // the merge goes on; its top rule is not drawn again inside it
+        "<w:tc><w:tcPr><w:tcW w:w=\"1200\" w:type=\"dxa\" /><w:vMerge /><w:tcBorders></w:tcBorders>"
+        "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"0000FF\" /></w:tcPr><w:p><w:pPr></w:pPr></w:p></w:tc>"
+        "<w:tc><w:tcPr><w:tcW w:w=\"1680\" w:type=\"dxa\" /></w:tcPr><w:p><w:pPr></w:pPr></w:p></w:tc></w:tr>"
+        "</w:tbl>";
+    const QByteArray document = saved.part("word/document.xml");
+    EXPECT_EQ(firstElement(document, "w:tbl"), expected);
+    // The page's only item is a table: an empty paragraph follows it.
+    EXPECT_TRUE(body(document).endsWith("</w:tbl><w:p><w:pPr></w:pPr></w:p>" + QByteArray(sectionA4)));
+}
+
+TEST(DocxWriter, TableColumnMergeWritesOneCellWithGridSpan)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    DocTableInput input = mergedTable();
+    input.gridCells[0].extraRows = 0;
+    input.gridCells[0].extraColumns = 1;
+    input.gridCells.removeLast();
+    input.rowHeights = {100};
+    ASSERT_TRUE(writer.AddTable(input));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray table = firstElement(saved.part("word/document.xml"), "w:tbl");
+    EXPECT_EQ(table.count("<w:tc>"), 1);
+    EXPECT_TRUE(table.contains("<w:tcPr><w:tcW w:w=\"2880\" w:type=\"dxa\" /><w:gridSpan w:val=\"2\" />"
+                               "<w:tcBorders>"));
+    EXPECT_FALSE(table.contains("w:vMerge"));
+}
+
+TEST(DocxWriter, PagesWithoutParagraphsStillEndTheirSections)
+{
+    QTemporaryDir temp;
+    CDocxWriter writer;
+    ASSERT_TRUE(writer.Begin(3, temp.path()));
+    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508)); // nothing on it
+    ASSERT_TRUE(writer.SetPageSize(2, 300, 2480, 3508));
+    ASSERT_TRUE(writer.AddTable(mergedTable()));
+    ASSERT_TRUE(writer.SetPageSize(3, 300, 3300, 2550));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray section = "<w:p><w:pPr>" + QByteArray(sectionA4) + "</w:pPr></w:p>";
+    const QByteArray text = body(saved.part("word/document.xml"));
+    EXPECT_TRUE(text.startsWith(section + "<w:tbl>"));
+    EXPECT_TRUE(text.endsWith("</w:tbl>" + section + "<w:p><w:pPr></w:pPr></w:p>" + sectionLetterLandscape));
+    EXPECT_EQ(text.count("<w:sectPr>"), 3);
+}
+
+TEST(DocxWriter, CancelledSaveKeepsThePreviousFileAndReportsProgressUntilThen)
+{
+    QTemporaryDir temp;
+    const QString destination = temp.filePath(QStringLiteral("out.docx"));
+    ASSERT_TRUE(writeFile(destination, "previous"));
+    CDocxWriter writer;
+    ASSERT_TRUE(writer.Begin(3, temp.path()));
+    for (int page = 1; page <= 3; ++page) {
+        ASSERT_TRUE(writer.SetPageSize(page, 300, 2480, 3508));
+        addLine(writer, QStringLiteral("page %1").arg(page));
+    }
+    QList<double> progress;
+    writer.SetProgress([&](double share) { progress << share; });
+    writer.SetStopCheck([&] { return progress.size() == 2; });
+    EXPECT_EQ(writer.Save(destination), 239);
+    EXPECT_EQ(progress, QList<double>({1.0 / 3, 2.0 / 3}));
+    EXPECT_EQ(readFile(destination), QByteArray("previous"));
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList({QStringLiteral("out.docx")}));
+
+    progress.clear();
+    writer.SetStopCheck({});
+    EXPECT_EQ(writer.Save(destination), 1);
+    EXPECT_EQ(progress, QList<double>({1.0 / 3, 2.0 / 3, 1.0}));
+    EXPECT_NE(readFile(destination), QByteArray("previous"));
+}
+
+TEST(DocxWriter, SaveWithoutPagesOrIntoAMissingFolderFails)
+{
+    QTemporaryDir temp;
+    CDocxWriter empty;
+    EXPECT_EQ(empty.Save(temp.filePath(QStringLiteral("empty.docx"))), 239);
+
+    CDocxWriter writer;
+    ASSERT_TRUE(writer.Begin(1, temp.path()));
+    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
+    EXPECT_NE(writer.Save(temp.filePath(QStringLiteral("missing/out.docx"))), 1);
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST(DocxWriter, ParagraphStyleCarriesIndentsTabsBordersAndShading)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    CParaAtt att;
+    att.Reset();
+    att.alignWord = (att.alignWord & ~0x0Fu) | AlignRight | 0x80000000u; // wrapping allowed
+    att.alignWord = (att.alignWord & ~0xFF00u) | 2u << 8; // centred vertically
+    att.firstLineIndent = -360;
+    att.leftIndent = 720;
+    att.rightIndent = 100;
+    att.lineRule = LineAtLeast;
+    att.lineSpacing = 300.4;
+    att.spaceBefore = 120;
+    att.tabPositions[0] = 1440;
+    att.tabAlignments[0] = AlignCenter;
+    att.tabPositions[1] = 2880;
+    att.borderSides = 1 | 2; // top and bottom
+    att.borderStyle = 0x201; // double
+    att.borderWidth = 40;
+    att.borderSpacing[0] = 40;
+    att.borderColor = 0x0000FF;
+    att.barColor = 0x00FF00;
+    att.flags = ParaKeepNext | ParaRightToLeft | ParaWidowControl;
+    ASSERT_EQ(writer.AddParaAtt(att), 0);
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_TRUE(saved.part("word/styles.xml")
+                    .contains("w:styleId=\"Para0\"><w:name w:val=\"ParaAttribute0\" /><w:pPr><w:keepNext />"
+                              "<w:pBdr><w:top w:val=\"double\" w:sz=\"4\" w:space=\"2\" w:color=\"FF0000\" />"
+                              "<w:bottom w:val=\"double\" w:sz=\"4\" w:space=\"0\" w:color=\"FF0000\" /></w:pBdr>"
+                              "<w:shd w:val=\"solid\" w:color=\"auto\" w:fill=\"00FF00\" />"
+                              "<w:tabs><w:tab w:val=\"center\" w:pos=\"1440\" /><w:tab w:val=\"left\" w:pos=\"2880\" />"
+                              "</w:tabs><w:spacing w:before=\"120\" w:line=\"300\" w:lineRule=\"atLeast\" />"
+                              "<w:ind w:left=\"1080\" w:right=\"100\" w:hanging=\"360\" /><w:jc w:val=\"left\" />"
+                              "<w:textAlignment w:val=\"center\" /></w:pPr><w:rPr></w:rPr></w:style>"))
+        << saved.part("word/styles.xml").constData();
+}
+
+TEST(DocxWriter, BorderStyleAndShadingPatternNames)
+{
+    const struct { int code; const char *name; } borders[] = {
+        {0, "nil"}, {1, "single"}, {2, "dotted"}, {4, "dashed"}, {5, "dotDash"}, {9, "dotDotDash"}, {3, "nil"},
+        {0x201, "double"}, {0x301, "thickThinSmallGap"}, {0x401, "thinThickSmallGap"},
+        {0x501, "thinThickThinSmallGap"}, {257, "single"}};
+    for (const auto &b : borders)
+        EXPECT_STREQ(DocxBorderStyleName(b.code), b.name) << b.code;
+    const struct { int pattern, alpha; const char *name; } patterns[] = {
+        {0, 255, "solid"}, {1, 255, "pct5"}, {7, 255, "pct60"}, {26, 255, "pct60"}, {21, 255, "thinDiagCross"},
+        {40, 255, "diagStripe"}, {-1, 35, "pct35"}, {-1, 38, "pct37"}, {-1, 85, "pct85"}, {-1, 200, "solid"},
+        {9, 255, "pct12"}, {99, 255, "pct12"}};
+    for (const auto &p : patterns)
+        EXPECT_STREQ(DocxShadingPatternName(p.pattern, p.alpha), p.name) << p.pattern << " " << p.alpha;
+}
