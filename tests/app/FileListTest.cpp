@@ -78,22 +78,24 @@ private:
 };
 
 // Fails on the given page the way a page writer does.
+// A converter every page of one file fails in (a file with some pages
+// converted is no failure).
 class FailingConverter : public Converter {
 public:
-    explicit FailingConverter(int failingPage)
+    explicit FailingConverter(const QString &failingName)
         : Converter(QCoreApplication::applicationDirPath())
-        , m_failingPage(failingPage)
+        , m_failingName(failingName)
     {
     }
 
 protected:
-    bool convertPage(const ConvFileInfo &, int, int pageNumber, const ConversionOptions &) override
+    bool convertPage(const ConvFileInfo &file, int, int, const ConversionOptions &) override
     {
-        return pageNumber != m_failingPage;
+        return QFileInfo(fieldText(file.sourcePath)).fileName() != m_failingName;
     }
 
 private:
-    int m_failingPage;
+    QString m_failingName;
 };
 
 class DrivenDlg : public ConvClientDlg {
@@ -647,10 +649,10 @@ TEST_F(FileListTest, RemoveAndClearButtonsWork)
 }
 
 // A failed row tells why in its tooltip: the engine's own report names the
-// page that failed, instead of the table's drop hint.
+// pages that failed, instead of the table's drop hint.
 TEST_F(FileListTest, FailedRowShowsTheReasonInItsTooltip)
 {
-    auto dlg = std::make_unique<DrivenDlg>(config, std::make_unique<FailingConverter>(2));
+    auto dlg = std::make_unique<DrivenDlg>(config, std::make_unique<FailingConverter>(QStringLiteral("three.pdf")));
     const QString damaged = QDir(m_folder).filePath(QStringLiteral("damaged.pdf"));
     QFile junk(damaged);
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -663,7 +665,7 @@ TEST_F(FileListTest, FailedRowShowsTheReasonInItsTooltip)
     EXPECT_EQ(failed.data().toString(), QStringLiteral("Error"));
     const QString reason = failed.data(Qt::ToolTipRole).toString();
     EXPECT_TRUE(reason.startsWith(QStringLiteral("The conversion failed.\n"))) << reason.toStdString();
-    EXPECT_TRUE(reason.contains(QStringLiteral("at 2 page"))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("convert error at pages 1"))) << reason.toStdString();
     const QString unopened = dlg->fileModel()->index(1, filelist::StatusColumn).data(Qt::ToolTipRole).toString();
     EXPECT_TRUE(unopened.startsWith(QStringLiteral("The file cannot be opened."))) << unopened.toStdString();
     // The name reserved for the file that could not be opened is given back.

@@ -195,9 +195,15 @@ TEST_F(PictureOutputTest, FailedOrStoppedFileLeavesThePreviousPicturesAndNothing
         return old.open(QIODevice::ReadOnly) && old.readAll() == "previous picture";
     };
 
-    // The watermark template is missing below this application folder: the
-    // first page fails and with it the file.
+    // The watermark template beside this application is damaged (it is found
+    // before any other): every page fails and with them the file.
     QTemporaryDir emptyApplication;
+    ASSERT_TRUE(QDir().mkpath(emptyApplication.filePath(QStringLiteral("watermark"))));
+    {
+        QFile damaged(emptyApplication.filePath(QStringLiteral("watermark/watermark_chn.pdf")));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("%PDF-1.4 not a template");
+    }
     ConversionOptions watermarked = options(true, "jpg");
     watermarked.applyWatermark = 1;
     setField(watermarked.watermarkText, QStringLiteral("DRAFT"));

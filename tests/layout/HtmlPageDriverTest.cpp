@@ -188,14 +188,29 @@ TEST_F(HtmlPageDriverTest, IgnoringImagesWritesAWhiteBackgroundAndABareBody)
 
 TEST_F(HtmlPageDriverTest, FailedOrStoppedFileLeavesNoPartialFolderAndKeepsAPreviousOne)
 {
-    for (const bool stop : {false, true}) {
-        InterruptedConverter converter(5, stop);
-        EXPECT_EQ(converter.convertPdf(fileRecord("2,5"), makeConversionOptions()),
-                  stop ? ConvStopped : ConvFailed);
+    // A stop after page 2, and a file whose only page fails: page 2 was
+    // written, but only into the working folder, now gone.
+    const struct {
+        const char *pages;
+        bool stop;
+        int result;
+    } cases[] = {{"2,5", true, ConvStopped}, {"5", false, ConvFailed}};
+    for (const auto &c : cases) {
+        InterruptedConverter converter(5, c.stop);
+        EXPECT_EQ(converter.convertPdf(fileRecord(c.pages), makeConversionOptions()), c.result) << c.pages;
         conv::stopRequested = 0;
-        // Page 2 was written, but only into the working folder, now gone.
-        EXPECT_EQ(entries(m_dir.path()), (QStringList{"five", "five.pdf"})) << stop;
-        EXPECT_EQ(entries(output()), QStringList()) << stop;
+        EXPECT_EQ(entries(m_dir.path()), (QStringList{"five", "five.pdf"})) << c.pages;
+        EXPECT_EQ(entries(output()), QStringList()) << c.pages;
+    }
+    // A failed page among converted ones is reported and the others are kept.
+    {
+        InterruptedConverter converter(5, false);
+        EXPECT_EQ(converter.convertPdf(fileRecord("2,5"), makeConversionOptions()), ConvSucceeded);
+        ASSERT_EQ(converter.failedPages().size(), 1);
+        EXPECT_EQ(converter.failedPages().first().pageNumber, 5);
+        EXPECT_TRUE(QFile::exists(outputFile("page00002.html")));
+        QDir(output()).removeRecursively();
+        QDir().mkpath(output());
     }
     // A folder of that name with contents is never replaced.
     ASSERT_TRUE(QFile(outputFile("old.html")).open(QIODevice::WriteOnly));

@@ -153,20 +153,36 @@ TEST_F(TextPageDriverTest, SelectedPagesAreWrittenByteForByte)
     }
 }
 
+namespace {
+
+// Hands the Text driver page 99 of the eight-page document in place of page
+// 7: loading it fails, as a damaged page would.
+class MissingPageConverter : public Converter {
+public:
+    MissingPageConverter() : Converter(QString()) {}
+
+protected:
+    bool convertPage(const ConvFileInfo &file, int ordinal, int pageNumber, const ConversionOptions &options) override
+    {
+        return Converter::convertPage(file, ordinal, pageNumber == 7 ? 99 : pageNumber, options);
+    }
+};
+
+} // namespace
+
 TEST_F(TextPageDriverTest, PageThatCannotBeReadKeepsItsSeparatorAndTheOtherPages)
 {
-    // The record claims a ninth page the document does not have: loading it
-    // fails, as a damaged page would.
-    Converter converter{QString()};
-    ASSERT_EQ(convert("8-9", 9, &converter), ConvSucceeded);
-    EXPECT_EQ(outputBytes(), kBom + utf16(QStringLiteral("Page text 8\r\n") + separator(8) + separator(9)));
+    MissingPageConverter converter;
+    ASSERT_EQ(convert("7-8", 8, &converter), ConvSucceeded);
+    EXPECT_EQ(outputBytes(), kBom + utf16(separator(99) + QStringLiteral("Page text 8\r\n") + separator(8)));
     ASSERT_EQ(converter.failedPages().size(), 1);
-    EXPECT_EQ(converter.failedPages().first().pageNumber, 9);
+    EXPECT_EQ(converter.failedPages().first().pageNumber, 99);
     EXPECT_FALSE(converter.failedPages().first().reason.isEmpty());
 
     // A file of nothing but such pages is no conversion at all.
     QFile::remove(output());
-    EXPECT_EQ(convert("9", 9), ConvFailed);
+    MissingPageConverter onlyMissing;
+    EXPECT_EQ(convert("7", 8, &onlyMissing), ConvFailed);
     EXPECT_FALSE(QFile::exists(output()));
 }
 
