@@ -44,6 +44,7 @@
 
 #include "LayoutGrid.h"
 
+#include "ContainedBoxes.h"
 #include "ConvProgress.h"
 
 #include <algorithm>
@@ -724,21 +725,19 @@ int countStrictlyBetween(const Coords &coords, int low, int high)
     return to > from ? int(to - from) : 0;
 }
 
-void setContent(GridCell &cell, const GridWork &work, const Rect &block)
+// Looks the block's lines up in an index of the items: a page of thousands
+// of one-line blocks would otherwise test every item against every block.
+void setContent(GridCell &cell, const GridWork &work, const ContainedBoxes &itemIndex, const Rect &block)
 {
-    const Item *found = nullptr;
-    int count = 0;
-    for (const Item &item : work.items)
-        if (contains(block, item.box) && count++ == 0)
-            found = &item;
-    if (count == 1) {
+    const ContainedBoxes::Found found = itemIndex.inside(block);
+    if (found.count == 1) {
         // The item's own line: the first line of the list inside its box
         // unless an earlier line without area lies there too.
-        cell.contentLine = found->line;
+        cell.contentLine = work.items[found.index].line;
         cell.contentKind = TextContent;
     } else {
         cell.contentLine = -1;
-        cell.contentKind = count == 0 ? EmptyContent : SeveralTexts;
+        cell.contentKind = found.count == 0 ? EmptyContent : SeveralTexts;
     }
 }
 
@@ -760,6 +759,7 @@ void setTableCell(GridCell &cell, const GridWork &work, const Rect &block)
 QList<GridCell> makeGridCells(const GridWork &work, const LayoutGrid &grid)
 {
     QList<GridCell> cells;
+    const ContainedBoxes itemIndex(work.itemBoxes());
     for (const Rect &block : work.blocks) {
         GridCell cell;
         cell.column = indexOf(work.xs, block.x0);
@@ -767,7 +767,7 @@ QList<GridCell> makeGridCells(const GridWork &work, const LayoutGrid &grid)
         cell.extraColumns = countStrictlyBetween(work.xs, block.x0, block.x1);
         cell.extraRows = countStrictlyBetween(work.ys, block.y0, block.y1);
         placeFromGrid(cell, work.region, grid);
-        setContent(cell, work, block);
+        setContent(cell, work, itemIndex, block);
         setTableCell(cell, work, block);
         cells.append(cell);
     }
