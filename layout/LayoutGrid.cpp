@@ -283,8 +283,10 @@ QList<Rect> piecesBetween(const Rect &r, const QList<int> &horizontalCuts, const
 // Cuts R at the first rule that finds a clean cut: a known row boundary
 // between the item tops, a known column boundary between the item lefts,
 // then every clean item top, then every clean item left.
-// inside holds the items lying inside R.
-QList<Rect> splitRegion(const Rect &r, const QList<Rect> &inside, const Coords &xs, const Coords &ys)
+// inside holds the items lying inside R. Without known boundaries only the
+// last two rules are tried.
+QList<Rect> splitRegion(const Rect &r, const QList<Rect> &inside, const Coords &xs, const Coords &ys,
+                        bool useKnownBoundaries)
 {
     if (inside.isEmpty())
         return {r};
@@ -298,12 +300,14 @@ QList<Rect> splitRegion(const Rect &r, const QList<Rect> &inside, const Coords &
     const BlockedSpans rowsBlocked(inside, true);
     const BlockedSpans columnsBlocked(inside, false);
 
-    const int y = firstCleanCoordinate(ys, tops.first(), tops.last(), rowsBlocked);
-    if (y != INT_MIN)
-        return piecesBetween(r, {y}, {});
-    const int x = firstCleanCoordinate(xs, lefts.first(), lefts.last(), columnsBlocked);
-    if (x != INT_MIN)
-        return piecesBetween(r, {}, {x});
+    if (useKnownBoundaries) {
+        const int y = firstCleanCoordinate(ys, tops.first(), tops.last(), rowsBlocked);
+        if (y != INT_MIN)
+            return piecesBetween(r, {y}, {});
+        const int x = firstCleanCoordinate(xs, lefts.first(), lefts.last(), columnsBlocked);
+        if (x != INT_MIN)
+            return piecesBetween(r, {}, {x});
+    }
     const QList<int> horizontal = cleanCutsBeyondFirst(tops, rowsBlocked);
     if (!horizontal.isEmpty())
         return piecesBetween(r, horizontal, {});
@@ -320,16 +324,34 @@ struct PendingRegion {
     QList<Rect> items;
 };
 
+// Every region the cut splits costs time in proportion to its items. A known
+// boundary cuts one row (or column) off at a time, so a region of n rows
+// between n known boundaries is split n times: n * n / 2 item visits, which
+// a page of thousands of lines inside one ruled box turns into minutes. The
+// cut therefore counts its visits; past a budget far above what ordinary
+// pages use it cuts at every clean gap at once (the last two rules), and
+// past twice the budget every item left becomes a block of its own. Each
+// line still gets exactly one block, only the grouping is coarser.
+struct CutBudget {
+    explicit CutBudget(qsizetype items) : limit(64 * items + 50000) {}
+    qsizetype limit;
+    qsizetype spent = 0;
+};
+
 // Appends the blocks of the region to blocks; false on a stop request.
 bool xyCut(const Rect &region, const QList<Rect> &items, CutOrder order, Coords &xs, Coords &ys,
            QList<Rect> &blocks)
 {
     QList<PendingRegion> stack{{region, boxesInside(items, region)}};
+    CutBudget budget(stack.first().items.size());
     while (!stack.isEmpty()) {
         if (conv::stopIsRequested())
             return false;
         const PendingRegion pending = stack.takeLast();
-        const QList<Rect> pieces = splitRegion(pending.r, pending.items, xs, ys);
+        budget.spent += pending.items.size();
+        const QList<Rect> pieces = budget.spent > 2 * budget.limit
+                                       ? QList<Rect>{pending.r}
+                                       : splitRegion(pending.r, pending.items, xs, ys, budget.spent <= budget.limit);
         if (pieces.size() > 1) {
             QList<PendingRegion> split;
             for (const Rect &piece : pieces)
