@@ -46,6 +46,7 @@
 
 #include "ContainedBoxes.h"
 #include "ConvProgress.h"
+#include "TakenBoxes.h"
 
 #include <algorithm>
 #include <climits>
@@ -148,16 +149,6 @@ struct GridWork {
 // ---------------------------------------------------------------------------
 // Step 1: items and cells.
 
-bool fitsAsItem(const Rect &line, const QList<Item> &items)
-{
-    // A taken item that contains the line, lies in it or overlaps it partly
-    // all share area with it: the line must share none.
-    for (const Item &item : items)
-        if (overlapsWithArea(item.box, line))
-            return false;
-    return true;
-}
-
 bool fitsAsCell(const Rect &box, const QList<Item> &items, const QList<Cell> &cells)
 {
     for (const Item &item : items)
@@ -175,9 +166,12 @@ void selectItems(GridWork &work, const QList<PageLine> *lines)
 {
     if (!lines)
         return;
+    // A taken item that contains the line, lies in it or overlaps it partly
+    // all share area with it: the line must share none.
+    TakenBoxes taken(work.region.y0, work.region.y1, int(lines->size()));
     for (int i = 0; i < lines->size(); ++i) {
         const Rect box = normalised(lines->at(i).box);
-        if (contains(work.region, box) && hasArea(box) && fitsAsItem(box, work.items))
+        if (contains(work.region, box) && hasArea(box) && taken.takeIfFree(box))
             work.items.append(Item{box, i});
     }
 }
