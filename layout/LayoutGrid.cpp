@@ -44,7 +44,9 @@
 
 #include "LayoutGrid.h"
 
+#include "ContainedBoxes.h"
 #include "ConvProgress.h"
+#include "TakenBoxes.h"
 
 #include <algorithm>
 #include <climits>
@@ -147,16 +149,6 @@ struct GridWork {
 // ---------------------------------------------------------------------------
 // Step 1: items and cells.
 
-bool fitsAsItem(const Rect &line, const QList<Item> &items)
-{
-    // A taken item that contains the line, lies in it or overlaps it partly
-    // all share area with it: the line must share none.
-    for (const Item &item : items)
-        if (overlapsWithArea(item.box, line))
-            return false;
-    return true;
-}
-
 bool fitsAsCell(const Rect &box, const QList<Item> &items, const QList<Cell> &cells)
 {
     for (const Item &item : items)
@@ -174,9 +166,12 @@ void selectItems(GridWork &work, const QList<PageLine> *lines)
 {
     if (!lines)
         return;
+    // A taken item that contains the line, lies in it or overlaps it partly
+    // all share area with it: the line must share none.
+    TakenBoxes taken(work.region.y0, work.region.y1, int(lines->size()));
     for (int i = 0; i < lines->size(); ++i) {
         const Rect box = normalised(lines->at(i).box);
-        if (contains(work.region, box) && hasArea(box) && fitsAsItem(box, work.items))
+        if (contains(work.region, box) && hasArea(box) && taken.takeIfFree(box))
             work.items.append(Item{box, i});
     }
 }
@@ -282,8 +277,10 @@ QList<Rect> piecesBetween(const Rect &r, const QList<int> &horizontalCuts, const
 // Cuts R at the first rule that finds a clean cut: a known row boundary
 // between the item tops, a known column boundary between the item lefts,
 // then every clean item top, then every clean item left.
-// inside holds the items lying inside R.
-QList<Rect> splitRegion(const Rect &r, const QList<Rect> &inside, const Coords &xs, const Coords &ys)
+// inside holds the items lying inside R. Without known boundaries only the
+// last two rules are tried.
+QList<Rect> splitRegion(const Rect &r, const QList<Rect> &inside, const Coords &xs, const Coords &ys,
+                        bool useKnownBoundaries)
 {
     if (inside.isEmpty())
         return {r};
@@ -297,12 +294,14 @@ QList<Rect> splitRegion(const Rect &r, const QList<Rect> &inside, const Coords &
     const BlockedSpans rowsBlocked(inside, true);
     const BlockedSpans columnsBlocked(inside, false);
 
-    const int y = firstCleanCoordinate(ys, tops.first(), tops.last(), rowsBlocked);
-    if (y != INT_MIN)
-        return piecesBetween(r, {y}, {});
-    const int x = firstCleanCoordinate(xs, lefts.first(), lefts.last(), columnsBlocked);
-    if (x != INT_MIN)
-        return piecesBetween(r, {}, {x});
+    if (useKnownBoundaries) {
+        const int y = firstCleanCoordinate(ys, tops.first(), tops.last(), rowsBlocked);
+        if (y != INT_MIN)
+            return piecesBetween(r, {y}, {});
+        const int x = firstCleanCoordinate(xs, lefts.first(), lefts.last(), columnsBlocked);
+        if (x != INT_MIN)
+            return piecesBetween(r, {}, {x});
+    }
     const QList<int> horizontal = cleanCutsBeyondFirst(tops, rowsBlocked);
     if (!horizontal.isEmpty())
         return piecesBetween(r, horizontal, {});
@@ -319,16 +318,34 @@ struct PendingRegion {
     QList<Rect> items;
 };
 
+// Every region the cut splits costs time in proportion to its items. A known
+// boundary cuts one row (or column) off at a time, so a region of n rows
+// between n known boundaries is split n times: n * n / 2 item visits, which
+// a page of thousands of lines inside one ruled box turns into minutes. The
+// cut therefore counts its visits; past a budget far above what ordinary
+// pages use it cuts at every clean gap at once (the last two rules), and
+// past twice the budget every item left becomes a block of its own. Each
+// line still gets exactly one block, only the grouping is coarser.
+struct CutBudget {
+    explicit CutBudget(qsizetype items) : limit(64 * items + 50000) {}
+    qsizetype limit;
+    qsizetype spent = 0;
+};
+
 // Appends the blocks of the region to blocks; false on a stop request.
 bool xyCut(const Rect &region, const QList<Rect> &items, CutOrder order, Coords &xs, Coords &ys,
            QList<Rect> &blocks)
 {
     QList<PendingRegion> stack{{region, boxesInside(items, region)}};
+    CutBudget budget(stack.first().items.size());
     while (!stack.isEmpty()) {
         if (conv::stopIsRequested())
             return false;
         const PendingRegion pending = stack.takeLast();
-        const QList<Rect> pieces = splitRegion(pending.r, pending.items, xs, ys);
+        budget.spent += pending.items.size();
+        const QList<Rect> pieces = budget.spent > 2 * budget.limit
+                                       ? QList<Rect>{pending.r}
+                                       : splitRegion(pending.r, pending.items, xs, ys, budget.spent <= budget.limit);
         if (pieces.size() > 1) {
             QList<PendingRegion> split;
             for (const Rect &piece : pieces)
@@ -724,21 +741,19 @@ int countStrictlyBetween(const Coords &coords, int low, int high)
     return to > from ? int(to - from) : 0;
 }
 
-void setContent(GridCell &cell, const GridWork &work, const Rect &block)
+// Looks the block's lines up in an index of the items: a page of thousands
+// of one-line blocks would otherwise test every item against every block.
+void setContent(GridCell &cell, const GridWork &work, const ContainedBoxes &itemIndex, const Rect &block)
 {
-    const Item *found = nullptr;
-    int count = 0;
-    for (const Item &item : work.items)
-        if (contains(block, item.box) && count++ == 0)
-            found = &item;
-    if (count == 1) {
+    const ContainedBoxes::Found found = itemIndex.inside(block);
+    if (found.count == 1) {
         // The item's own line: the first line of the list inside its box
         // unless an earlier line without area lies there too.
-        cell.contentLine = found->line;
+        cell.contentLine = work.items[found.index].line;
         cell.contentKind = TextContent;
     } else {
         cell.contentLine = -1;
-        cell.contentKind = count == 0 ? EmptyContent : SeveralTexts;
+        cell.contentKind = found.count == 0 ? EmptyContent : SeveralTexts;
     }
 }
 
@@ -760,6 +775,7 @@ void setTableCell(GridCell &cell, const GridWork &work, const Rect &block)
 QList<GridCell> makeGridCells(const GridWork &work, const LayoutGrid &grid)
 {
     QList<GridCell> cells;
+    const ContainedBoxes itemIndex(work.itemBoxes());
     for (const Rect &block : work.blocks) {
         GridCell cell;
         cell.column = indexOf(work.xs, block.x0);
@@ -767,7 +783,7 @@ QList<GridCell> makeGridCells(const GridWork &work, const LayoutGrid &grid)
         cell.extraColumns = countStrictlyBetween(work.xs, block.x0, block.x1);
         cell.extraRows = countStrictlyBetween(work.ys, block.y0, block.y1);
         placeFromGrid(cell, work.region, grid);
-        setContent(cell, work, block);
+        setContent(cell, work, itemIndex, block);
         setTableCell(cell, work, block);
         cells.append(cell);
     }

@@ -378,3 +378,32 @@ TEST(LayoutGridProperties, RandomTablesWithTextKeepEveryLineOnce)
 }
 
 } // namespace
+
+// A ruled box around a long column of lines: the first cut leaves a row
+// boundary at every line's top, and the cut inside the box finds them one
+// at a time. Small columns keep the one-row-per-line grid; a very long
+// column still shows every line once in its own row (before the cut was
+// bounded, 3000 lines took 4.5 million item visits, each region re-sorted).
+TEST(LayoutGridProperties, LongColumnInsideOneCellKeepsOneRowPerLine)
+{
+    for (int count : {40, 3000}) {
+        const Box region{0, 0, 600, 20 * count + 100};
+        QList<PageLine> lines;
+        for (int i = 0; i < count; ++i)
+            lines << line(Box{60, 50 + 20 * i, 60 + 100 + (i * 37) % 300, 50 + 20 * i + 12});
+        const QList<::TableCell> cells{cell(Box{40, 40, 560, 20 * count + 60})};
+        checkProperties(region, lines, cells, std::to_string(count) + " lines");
+        if (HasFatalFailure() || HasFailure())
+            return;
+        LayoutGrid grid;
+        QList<GridCell> gridCells;
+        ASSERT_TRUE(buildLayoutGrid(region.x0, region.y0, region.x1, region.y1, &lines, &cells, &grid, &gridCells));
+        std::set<int> rowsWithText;
+        for (const GridCell &c : std::as_const(gridCells))
+            if (c.contentKind == TextContent) {
+                EXPECT_EQ(c.tableCell, 0);
+                EXPECT_TRUE(rowsWithText.insert(c.row).second) << count << " lines: two lines in row " << c.row;
+            }
+        EXPECT_EQ(int(rowsWithText.size()), count);
+    }
+}
