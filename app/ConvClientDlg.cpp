@@ -551,6 +551,32 @@ void ConvClientDlg::addPaths(const QStringList &paths)
         m_loadManager->load(added, !isPictureKind());
 }
 
+void ConvClientDlg::openFiles(const QStringList &paths)
+{
+    QStringList pdfs;
+    QStringList pictures;
+    for (const QString &path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        if (filelist::hasListedSuffix(name, false))
+            pdfs << path;
+        else if (filelist::hasListedSuffix(name, true))
+            pictures << path;
+    }
+    if (!pictures.isEmpty() && pdfs.isEmpty() && !isPictureKind() && !m_converting)
+        selectFormat(OutputFormat::Ocr);
+    // Each batch keeps its kind; the loaded rows skip files already listed.
+    for (const bool asPdf : {true, false}) {
+        QList<ConvFileInfo> records;
+        for (const QString &path : asPdf ? pdfs : pictures)
+            records.append(makeConvFileInfo(QDir::toNativeSeparators(path)));
+        if (!records.isEmpty())
+            m_loadManager->load(records, asPdf);
+    }
+    const int skipped = int(paths.size() - pdfs.size() - pictures.size());
+    if (skipped > 0)
+        setStatusLine(tr("%n file(s) skipped: neither a PDF nor a picture.", nullptr, skipped));
+}
+
 void ConvClientDlg::updateLoadedItems()
 {
     while (std::optional<LoadManager::Batch> batch = m_loadManager->takeBatch())

@@ -58,6 +58,11 @@ public:
     // Adding paths: records for paths not yet listed go to the loader, which
     // hands them back to updateLoadedItems().
     void addPaths(const QStringList &paths);
+    // Files named on the command line or handed over by a second start:
+    // PDFs go to the PDF list and pictures to the picture list (pictures
+    // alone choose the OCR kind, outside a run); anything else is counted
+    // in the status line.
+    void openFiles(const QStringList &paths);
     // The page selection of a row: "All" or pages within its page count.
     bool validatePageText(int row, const QString &text) const;
     // Stores an edited page selection into the selected row.

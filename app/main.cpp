@@ -11,18 +11,28 @@
 #include "PageExtraction.h"
 #include "PageTables.h"
 #include "PictureOutput.h"
+#include "StartFiles.h"
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--version") == 0 || qstrcmp(argv[i], "-v") == 0) {
+            std::printf("pdfvellix %s\n", PDFVELLIX_VERSION);
+            return 0;
+        }
+    }
     auto app = std::make_unique<ConvClientApp>(argc, argv);
+    const QStringList startFiles = startup::filesFromArguments(QCoreApplication::arguments(), QDir::currentPath());
     // The layout module's parts of the conversion engine.
     layout::installTableDetection();
     layout::installTextDriver();
@@ -36,6 +46,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("PDFVellix"));
 
     if (app->isRunning()) {
+        // Files given to a second start go to the running window.
+        if (!startFiles.isEmpty() && app->sendMessage(startup::openFilesMessage(startFiles), 10000))
+            return 0;
         // No catalogue is loaded yet: the source texts are shown.
         QMessageBox::information(nullptr, QCoreApplication::translate("Main", "Pdf Converter"),
                                  QCoreApplication::translate("Main", "Pdf Converter already running, please find "
@@ -66,6 +79,9 @@ int main(int argc, char *argv[])
     // Closing the window ends the run.
     QObject::connect(window.get(), &QDialog::finished, app.get(), &QCoreApplication::quit);
     window->show();
+    startup::forwardOpenFiles(app->singleInstance(), *window);
+    if (!startFiles.isEmpty())
+        window->openFiles(startFiles);
 
     const int result = app->execAndSave();
     window.reset();

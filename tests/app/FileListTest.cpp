@@ -14,6 +14,8 @@
 #include "ItemTableView.h"
 #include "LoadManager.h"
 #include "PdfBuilder.h"
+#include "SingleInstance.h"
+#include "StartFiles.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,6 +27,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -851,4 +854,51 @@ TEST_F(FileListTest, HelpWithoutABrowserShowsTheAddress)
     dlg->browserStarts = true;
     dlg->openHelpDoc();
     EXPECT_EQ(dlg->questions.size(), 2);
+}
+
+TEST(StartFiles, ArgumentsBecomeAbsolutePathsAndTravelInOneMessage)
+{
+    EXPECT_EQ(startup::filesFromArguments({"pdfvellix", "a.pdf", "--style", "sub/../b.png", "/x/c.tif", ""},
+                                          QStringLiteral("/home/u")),
+              (QStringList{"/home/u/a.pdf", "/home/u/b.png", "/x/c.tif"}));
+    QStringList files;
+    EXPECT_TRUE(startup::readOpenFilesMessage(startup::openFilesMessage({"/a b/1.pdf", "/c.png"}), &files));
+    EXPECT_EQ(files, (QStringList{"/a b/1.pdf", "/c.png"}));
+    EXPECT_FALSE(startup::readOpenFilesMessage(QStringLiteral("Duplicated Application Notification"), &files));
+}
+
+// Files named at start go to the list of their kind; pictures alone choose OCR.
+TEST_F(FileListTest, OpenedFilesGoToTheListOfTheirKind)
+{
+    auto dlg = window();
+    ASSERT_FALSE(dlg->isPictureKind());
+    const QString a = pdf(QStringLiteral("open/a.pdf"));
+    const QString p = picture(QStringLiteral("open/p.png"));
+    dlg->openFiles({a, p, QDir(m_folder).filePath(QStringLiteral("open/notes.txt"))});
+    ASSERT_TRUE(waitUntil([&] { return dlg->currentList().size() == 1 && dlg->pictureList().size() == 1; }));
+    EXPECT_FALSE(dlg->isPictureKind());
+    EXPECT_TRUE(dlg->statusLineText().contains(QStringLiteral("1 file(s) skipped"))) << dlg->statusLineText().toStdString();
+
+    auto pictures = window();
+    pictures->openFiles({picture(QStringLiteral("open/q.jpg"))});
+    EXPECT_TRUE(pictures->isPictureKind());
+    ASSERT_TRUE(waitUntil([&] { return pictures->currentList().size() == 1; }));
+}
+
+// A second start with files hands them to the running window.
+TEST_F(FileListTest, SecondStartHandsItsFilesToTheRunningWindow)
+{
+    auto dlg = window();
+    SingleInstance channel(QDir(m_folder).filePath(QStringLiteral("handover/pdfvellix")));
+    ASSERT_FALSE(channel.isRunning());
+    startup::forwardOpenFiles(channel, *dlg);
+    const QString a = pdf(QStringLiteral("handover/a.pdf"));
+
+    QProcess second;
+    second.start(QStringLiteral(PDFVELLIX_PROBE_PATH),
+                 {QDir(m_folder).filePath(QStringLiteral("handover/pdfvellix")), startup::openFilesMessage({a})});
+    ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(waitUntil([&] { return dlg->currentList().size() == 1; }));
+    EXPECT_EQ(fieldText(dlg->currentList().first().sourcePath), QDir::toNativeSeparators(a));
 }

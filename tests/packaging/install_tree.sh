@@ -23,7 +23,8 @@ for png in "$prefix"/share/icons/hicolor/*/apps/pdfvellix.png; do
     [ "$actual" = "$size" ] || fail "$png is $actual, not $size"
 done
 
-"$prefix/bin/pdfvellix-cli" --version | grep -q "^pdfvellix-cli [0-9]" || fail "--version"
+"$prefix/bin/pdfvellix-cli" --version | grep -q "^pdfvellix-cli [0-9]" || fail "pdfvellix-cli --version"
+"$prefix/bin/pdfvellix" --version | grep -q "^pdfvellix [0-9]" || fail "pdfvellix --version"
 convert_samples "$prefix/bin/pdfvellix-cli" "$scratch/out"
 # The watermark templates are found in share/pdfvellix.
 "$prefix/bin/pdfvellix-cli" --format image --pages 1 --watermark DRAFT --output "$scratch/out" "$sample_pdf" \
