@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -53,10 +54,11 @@ QString baseFolder()
     const QString tmpdir = QFile::decodeName(qgetenv("TMPDIR"));
     if (isUsableFolder(tmpdir))
         return QDir::cleanPath(tmpdir);
-#ifdef Q_OS_WIN
-    return QDir::tempPath();
+#if defined(P_tmpdir)
+    // The C library's own temporary folder of the system.
+    return QFile::decodeName(P_tmpdir);
 #else
-    return QStringLiteral("/tmp");
+    return QDir::tempPath();
 #endif
 }
 

@@ -25,8 +25,9 @@ QString creationError();
 void remove();
 
 // Where a private folder would be created: $XDG_RUNTIME_DIR when it is an
-// existing writable folder, else $TMPDIR when it is one, else "/tmp" (the
-// system's own temporary folder). Never the root of the file system.
+// existing writable folder, else $TMPDIR when it is one, else the C
+// library's temporary folder of the system (P_tmpdir). Never the root of the
+// file system.
 QString baseFolder();
 
 // Empties a folder without following links: plain files and links are
