@@ -239,14 +239,15 @@ TEST(JunctionOrder, QuickSortOrdersAShuffledGridRowWise)
         EXPECT_EQ(points[i].node, static_cast<int>(i));
 }
 
-TEST(JunctionAlignment, RunsTakeTheirMeanAndFirstNode)
+TEST(JunctionAlignment, RunsTakeTheirMeanAndKeepTheirNodes)
 {
     std::vector<JunctionPoint> points = {{100, 10, 1}, {101, 20, 2}, {102, 30, 3}, {200, 10, 4}, {201, 20, 5}};
     alignColumns(points);
     // The last run, at the end of the list, is aligned as well.
     EXPECT_EQ(coordinates(points), (Coords{{101, 10}, {101, 20}, {101, 30}, {200.5f, 10}, {200.5f, 20}}));
-    EXPECT_EQ(points[2].node, 1);
-    EXPECT_EQ(points[4].node, 4);
+    // Each point still names the rule it came from.
+    EXPECT_EQ(points[2].node, 3);
+    EXPECT_EQ(points[4].node, 5);
 }
 
 TEST(EdgeTest, FillAndStrokeRules)

@@ -184,6 +184,43 @@ TEST(DetectRuledCells, RulesThatCloseNoCellGoBackToTheBackground)
         EXPECT_EQ(stroked[i].disposition, DispositionBackground) << "line " << i;
 }
 
+TEST(DetectRuledCells, HeadingRuleAboveAGridStaysInTheBackground)
+{
+    // A heading rule over a table's caption, close above the grid's top
+    // rule, as wide as the grid, wider, or narrower: it closes no cell, so
+    // it is drawn with the background and the grid keeps its four cells.
+    struct Case {
+        const char *name;
+        float x0, y, x1;
+        bool stroked;
+    };
+    const Case cases[] = {
+        {"grid's width, 20 pt above", 100, 80, 300, false},
+        {"grid's width, 4 pt above", 100, 96, 300, false},
+        {"wider than the grid", 60, 90, 340, false},
+        {"narrower, ends on no column", 120, 90, 280, false},
+        {"stroked, grid's width", 100, 90, 300, true},
+        {"stroked, below the grid", 100, 212, 300, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<VectorCommand> commands = c.stroked ? strokedGrid() : thinBarGrid();
+        const size_t gridEnd = commands.size();
+        commands.push_back(c.stroked ? strokePolyline({{c.x0, c.y}, {c.x1, c.y}}) : thinBar(c.x0, c.y, c.x1, c.y));
+        const Detection d = detect(commands);
+        expectGridBoxes(d.cells);
+        for (size_t i = 1; i < gridEnd; ++i)
+            EXPECT_EQ(commands[i].disposition, DispositionTableRule) << "grid rule " << i;
+        EXPECT_EQ(commands[gridEnd].disposition, DispositionBackground);
+    }
+
+    // A table ruled by rows only still gives its cells (undrawn sides).
+    std::vector<VectorCommand> rowsOnly = {text(), strokePolyline({{100, 100}, {300, 100}}),
+                                           strokePolyline({{100, 120}, {300, 120}}),
+                                           strokePolyline({{100, 200}, {300, 200}})};
+    EXPECT_EQ(detect(rowsOnly).cells.size(), 2);
+}
+
 TEST(DetectRuledCells, PageWithoutTextGetsNoCellsAndKeepsRuleMarks)
 {
     std::vector<VectorCommand> commands = thinBarGrid();
