@@ -615,38 +615,6 @@ Edge findEdge(const JunctionPoint &a, const JunctionPoint &b, const std::vector<
     return edge;
 }
 
-namespace {
-
-// True when a vertical stroked rule at x runs along part of the span
-// top..bottom, or leaves it at one end (starts at its bottom and runs down,
-// or ends at its top).
-bool verticalRuleTouchesSide(const std::vector<EdgeRule> &rules, float x, float top, float bottom)
-{
-    return std::any_of(rules.begin(), rules.end(), [&](const EdgeRule &rule) {
-        const Box &r = rule.box;
-        if (!(r.height() > r.width()) || !near((r.x0 + r.x1) / 2, x))
-            return false;
-        const float ruleTop = r.y0 + 0.25f;
-        const float ruleBottom = r.y1 - 0.25f;
-        const bool alongPart = ruleTop < bottom - kSnap && ruleBottom > top + kSnap;
-        return alongPart || near(ruleTop, bottom) || near(ruleBottom, top);
-    });
-}
-
-// A stroked rectangle with both its left and right sides undrawn is a cell
-// of a table ruled by rows only, unless a column rule runs along or away
-// from one of those sides: then it is the gap between a heading rule and a
-// grid's top rule (or a grid's bottom rule and a rule below it), reaching
-// into the grid, and not part of the table.
-bool isGapBesideRuledColumns(const std::vector<EdgeRule> &rules, const JunctionPoint &topLeft,
-                             const JunctionPoint &bottomRight)
-{
-    return verticalRuleTouchesSide(rules, topLeft.x, topLeft.y, bottomRight.y)
-        || verticalRuleTouchesSide(rules, bottomRight.x, topLeft.y, bottomRight.y);
-}
-
-} // namespace
-
 bool closeCells(const std::vector<JunctionPoint> &junctions, const std::vector<EdgeRule> &rules, RuleKind kind,
                 std::vector<VectorCommand> &commands, std::vector<RuledCell> &cells, StopCheck stopRequested)
 {
@@ -678,9 +646,6 @@ bool closeCells(const std::vector<JunctionPoint> &junctions, const std::vector<E
                             continue;
                         const Edge left = findEdge(p4, p5, rules, kind);
                         if (!left.exists)
-                            continue;
-                        if (kind == RuleKind::Stroke && left.node < 0 && right.node < 0
-                            && isGapBesideRuledColumns(rules, p, p3))
                             continue;
                         for (const JunctionPoint *corner : {&p2, &p3, &p4, &p5})
                             commands[corner->node].disposition = DispositionTableRule;

@@ -199,8 +199,6 @@ TEST(DetectRuledCells, HeadingRuleAboveAGridStaysInTheBackground)
         {"grid's width, 4 pt above", 100, 96, 300, false},
         {"wider than the grid", 60, 90, 340, false},
         {"narrower, ends on no column", 120, 90, 280, false},
-        {"stroked, grid's width", 100, 90, 300, true},
-        {"stroked, below the grid", 100, 212, 300, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
