@@ -186,25 +186,25 @@ TEST(DetectRuledCells, RulesThatCloseNoCellGoBackToTheBackground)
 
 TEST(DetectRuledCells, HeadingRuleAboveAGridStaysInTheBackground)
 {
-    // A heading rule over a table's caption, close above the grid's top
-    // rule, as wide as the grid, wider, or narrower: it closes no cell, so
-    // it is drawn with the background and the grid keeps its four cells.
+    // A heading rule over a table's caption, above the grid's top rule, as
+    // wide as the grid, wider, or narrower: it closes no cell, so it is
+    // drawn with the background and the grid keeps its four cells.
     struct Case {
         const char *name;
         float x0, y, x1;
-        bool stroked;
     };
     const Case cases[] = {
-        {"grid's width, 20 pt above", 100, 80, 300, false},
-        {"grid's width, 4 pt above", 100, 96, 300, false},
-        {"wider than the grid", 60, 90, 340, false},
-        {"narrower, ends on no column", 120, 90, 280, false},
+        {"grid's width, 20 pt above", 100, 80, 300},
+        {"grid's width, 4 pt above", 100, 96, 300},
+        {"wider than the grid", 60, 90, 340},
+        {"narrower, ends on no column", 120, 90, 280},
+        {"below the grid", 100, 212, 300},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<VectorCommand> commands = c.stroked ? strokedGrid() : thinBarGrid();
+        std::vector<VectorCommand> commands = thinBarGrid();
         const size_t gridEnd = commands.size();
-        commands.push_back(c.stroked ? strokePolyline({{c.x0, c.y}, {c.x1, c.y}}) : thinBar(c.x0, c.y, c.x1, c.y));
+        commands.push_back(thinBar(c.x0, c.y, c.x1, c.y));
         const Detection d = detect(commands);
         expectGridBoxes(d.cells);
         for (size_t i = 1; i < gridEnd; ++i)
