@@ -513,6 +513,8 @@ int convertOne(const CliRequest &request, ConvManager &manager, const QString &a
         // The file completed without the pages that failed: name each one.
         for (const Converter::PageFailure &failure : manager.converter().failedPages())
             printError(QStringLiteral("%1: page %2 failed (%3)").arg(argument).arg(failure.pageNumber).arg(failure.reason));
+        if (!manager.converter().pagesNotTried().isEmpty())
+            printError(QStringLiteral("%1: %2").arg(argument, manager.converter().pagesNotTried()));
     } else {
         const QString reason = manager.converter().lastError();
         printError(QStringLiteral("%1: %2%3").arg(argument, QString::fromLatin1(resultText(result)),

@@ -215,6 +215,7 @@ int Converter::convertPdf(const ConvFileInfo &file, const ConversionOptions &opt
     // clearing it here would lose a stop pressed right after the start.
     m_selectedPages.clear();
     m_failedPages.clear();
+    m_pagesNotTried.clear();
     m_lastError.clear();
 
     m_context = std::make_unique<pdf::PdfContext>();
@@ -252,6 +253,8 @@ int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &optio
         abandonOutput(file);
         return ConvFailed;
     }
+    int convertedPages = 0;
+    int failedInARow = 0;
     for (int i = 0; i < count; ++i) {
         if (conv::stopIsRequested()) {
             abandonOutput(file);
@@ -276,14 +279,29 @@ int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &optio
             abandonOutput(file);
             return ConvStopped;
         }
-        if (!converted)
-            notePageFailure(pageNumber, exceptionText);
         conv::conversionProgress = conv::pageBandEnd.load();
+        if (converted) {
+            failedInARow = 0;
+            ++convertedPages;
+            continue;
+        }
+        notePageFailure(pageNumber, exceptionText);
+        if (++failedInARow == kMaxFailedPagesInARow && i + 1 < count) {
+            m_pagesNotTried = QStringLiteral("pages %1 to %2 not tried: %3 pages in a row failed")
+                                  .arg(m_selectedPages.at(i + 1))
+                                  .arg(m_selectedPages.last())
+                                  .arg(kMaxFailedPagesInARow);
+            qWarning("%s", qUtf8Printable(m_pagesNotTried));
+            break;
+        }
     }
-    if (m_failedPages.size() == count) {
+    if (convertedPages == 0) {
         // Nothing of the file converted: no output rather than an empty one.
-        reportError(count == 1 ? QStringLiteral("convert error at %1 page").arg(failedPageList())
-                               : QStringLiteral("convert error at pages %1").arg(failedPageList()));
+        QString message = m_failedPages.size() == 1 ? QStringLiteral("convert error at %1 page").arg(failedPageList())
+                                                    : QStringLiteral("convert error at pages %1").arg(failedPageList());
+        if (!m_pagesNotTried.isEmpty())
+            message += QStringLiteral("; ") + m_pagesNotTried;
+        reportError(message);
         abandonOutput(file);
         return ConvFailed;
     }
@@ -318,13 +336,24 @@ void Converter::notePageFailure(int pageNumber, const QString &reason)
 
 QString Converter::failedPageList() const
 {
-    QStringList numbers;
-    for (const PageFailure &failure : m_failedPages)
-        numbers.append(QString::number(failure.pageNumber));
-    if (numbers.size() < 2)
-        return numbers.join(QString());
-    const QString last = numbers.takeLast();
-    return numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    // Runs of three or more pages read as a range: "2, 5 to 9 and 12".
+    QStringList parts;
+    for (int i = 0; i < m_failedPages.size();) {
+        int j = i;
+        while (j + 1 < m_failedPages.size() && m_failedPages[j + 1].pageNumber == m_failedPages[j].pageNumber + 1)
+            ++j;
+        if (j - i >= 2) {
+            parts.append(QStringLiteral("%1 to %2").arg(m_failedPages[i].pageNumber).arg(m_failedPages[j].pageNumber));
+        } else {
+            for (int k = i; k <= j; ++k)
+                parts.append(QString::number(m_failedPages[k].pageNumber));
+        }
+        i = j + 1;
+    }
+    if (parts.size() < 2)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 bool Converter::beginOutput(const ConvFileInfo &file, const ConversionOptions &options)

@@ -88,6 +88,13 @@ public:
     void notePageFailure(int pageNumber, const QString &reason = QString());
     // "2, 5 and 7" style list of the failed page numbers.
     QString failedPageList() const;
+    // After this many failed pages in a row the file's page list ends: a
+    // damaged page tree that names thousands of unloadable pages costs a
+    // moment, not hours. The pages converted before the run are kept.
+    static constexpr int kMaxFailedPagesInARow = 64;
+    // Why the page list ended early ("pages 70 to 1000 not tried: ..."),
+    // empty when every selected page was tried.
+    QString pagesNotTried() const { return m_pagesNotTried; }
     QString applicationFolder() const { return m_applicationFolder; }
 
     // Page content extraction of the open document (see PageExtraction.h);
@@ -130,6 +137,7 @@ private:
     std::unique_ptr<pdf::PdfDocumentHandle> m_document;
     QList<int> m_selectedPages;
     QList<PageFailure> m_failedPages;
+    QString m_pagesNotTried;
     QString m_lastError;
     FontFamilyIndex m_fonts;
     // The page model lists persist across pages (until beginOutput or a

@@ -33,6 +33,7 @@ public:
     Band finishBand{-1, -1};
     int beginCalls = 0;
     int failAtPage = 0;
+    int failFromPage = 0; // this page and every later one fail
     bool failEveryPage = false;
     int stopAtPage = 0;
     std::atomic<bool> holdPages{false}; // pages wait while true
@@ -51,7 +52,7 @@ protected:
         bands.append({conv::pageBandStart.load(), conv::pageBandEnd.load()});
         if (pageNumber == stopAtPage)
             conv::stopRequested = 1;
-        if (pageNumber == failAtPage || failEveryPage)
+        if (pageNumber == failAtPage || failEveryPage || (failFromPage > 0 && pageNumber >= failFromPage))
             return false;
         if (textStream())
             textStream()->write(QByteArray("page ") + QByteArray::number(pageNumber) + '\n');
@@ -161,6 +162,55 @@ TEST_F(ConverterTest, FileWhosePagesAllFailHasNoOutput)
     EXPECT_FALSE(QFile::exists(output()));
     EXPECT_EQ(converter.lastError(), QStringLiteral("convert error at pages 2 and 4"));
     EXPECT_EQ(converter.failedPages().size(), 2);
+}
+
+TEST_F(ConverterTest, LongRunOfFailedPagesEndsThePageList)
+{
+    // A damaged page tree: 100 pages listed, only the first two load.
+    const QString path = m_dir.filePath(QStringLiteral("hundred.pdf"));
+    const QString outputPath = m_dir.filePath(QStringLiteral("out/hundred.txt"));
+    PdfBuilder builder;
+    for (int i = 1; i <= 100; ++i)
+        builder.addTextPage(std::to_string(i));
+    ASSERT_TRUE(builder.save(path));
+    textJob("All"); // makes the output folder
+    ConvFileInfo job = makeConvFileInfo(path);
+    job.pageCount = 100;
+    job.format = std::uint8_t(OutputFormat::Text);
+    setField(job.pageRange, QByteArray("All"));
+    setField(job.outputPath, outputPath);
+    const auto outputText = [&] {
+        QFile file(outputPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    RecordingConverter converter;
+    converter.failFromPage = 3;
+    EXPECT_EQ(converter.convertPdf(job, m_options), ConvSucceeded);
+    const int lastTried = 2 + Converter::kMaxFailedPagesInARow;
+    EXPECT_EQ(converter.pages.size(), lastTried);
+    EXPECT_EQ(outputText(), QByteArray("page 1\npage 2\n"));
+    EXPECT_EQ(converter.failedPageList(), QStringLiteral("3 to %1").arg(lastTried));
+    EXPECT_EQ(converter.pagesNotTried(),
+              QStringLiteral("pages %1 to 100 not tried: %2 pages in a row failed")
+                  .arg(lastTried + 1)
+                  .arg(Converter::kMaxFailedPagesInARow));
+
+    // A converted page in between starts the count again.
+    converter.failFromPage = 0;
+    converter.failEveryPage = false;
+    converter.pages.clear();
+    EXPECT_EQ(converter.convertPdf(job, m_options), ConvSucceeded);
+    EXPECT_EQ(converter.pages.size(), 100);
+    EXPECT_TRUE(converter.pagesNotTried().isEmpty());
+
+    // Nothing loads: the file fails and says why it stopped early.
+    converter.failEveryPage = true;
+    EXPECT_EQ(converter.convertPdf(job, m_options), ConvFailed);
+    EXPECT_EQ(converter.lastError(),
+              QStringLiteral("convert error at pages 1 to %1; pages %2 to 100 not tried: %1 pages in a row failed")
+                  .arg(Converter::kMaxFailedPagesInARow)
+                  .arg(Converter::kMaxFailedPagesInARow + 1));
 }
 
 TEST_F(ConverterTest, BadSelectionFailsBeforeAnyOutputStarts)
