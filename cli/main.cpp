@@ -12,6 +12,7 @@
 #include "PageTables.h"
 #include "PdfDocument.h"
 #include "PictureOptions.h"
+#include "SourceNameBytes.h"
 #include "PictureOutput.h"
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
@@ -508,8 +509,15 @@ int convertOne(const CliRequest &request, ConvManager &manager, const QString &a
         releaseOutputTarget(target);
     setCurrentTarget(OutputTarget());
     if (result == ConvSucceeded) {
-        std::fprintf(stdout, "%s -> %s\n", qUtf8Printable(argument),
-                     qUtf8Printable(QDir::fromNativeSeparators(target.path)));
+        const auto bytes = g_argumentBytes.constFind(argument);
+        if (bytes != g_argumentBytes.constEnd()) {
+            // Named after the source's own bytes, printed as bytes.
+            const QByteArray outputPath = cli::keepSourceNameBytes(*bytes, argument, target);
+            std::fprintf(stdout, "%s -> %s\n", bytes->constData(), outputPath.constData());
+        } else {
+            std::fprintf(stdout, "%s -> %s\n", qUtf8Printable(argument),
+                         qUtf8Printable(QDir::fromNativeSeparators(target.path)));
+        }
         // The file completed without the pages that failed: name each one.
         for (const Converter::PageFailure &failure : manager.converter().failedPages())
             printError(QStringLiteral("%1: page %2 failed (%3)").arg(argument).arg(failure.pageNumber).arg(failure.reason));

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -18,6 +19,8 @@
 #include <cstdlib>
 
 #include <signal.h>
+#include <algorithm>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -404,7 +407,28 @@ TEST(Cli, WorkingFolderIsPrivateAndRemoved)
     EXPECT_EQ(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("pdf_convert")});
 }
 
-// File names are bytes: a name that is not valid UTF-8 is converted too.
+namespace {
+
+// The entries of a folder as the bytes they are (Qt would decode them).
+QList<QByteArray> rawEntries(const QByteArray &folder, const QByteArray &ending)
+{
+    QList<QByteArray> names;
+    if (DIR *dir = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name.endsWith(ending))
+                names.append(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// File names are bytes: a name that is not valid UTF-8 is converted too, and
+// its output keeps the source's bytes.
 TEST(Cli, NamesThatAreNotUtf8AreConverted)
 {
     QTemporaryDir dir;
@@ -413,6 +437,11 @@ TEST(Cli, NamesThatAreNotUtf8AreConverted)
     const QString written = dir.filePath(QStringLiteral("written.pdf"));
     ASSERT_TRUE(PdfBuilder().addTextPage("accented").save(written));
     ASSERT_EQ(::rename(QFile::encodeName(written).constData(), rawName.constData()), 0);
+    // QTemporaryDir cannot remove names it cannot encode.
+    const auto removeRawEntries = qScopeGuard([&] {
+        for (const QByteArray &name : rawEntries(folder, QByteArray()))
+            ::unlink((folder + '/' + name).constData());
+    });
 
     // QProcess would decode the argument; the shell passes the bytes as they are.
     QProcess process;
@@ -420,6 +449,17 @@ TEST(Cli, NamesThatAreNotUtf8AreConverted)
                                               QStringLiteral(PDFVELLIX_CLI_PATH), dir.path()});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-    QStringList outputs = QDir(dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files);
-    EXPECT_EQ(outputs.size(), 1) << qPrintable(outputs.join(u' '));
+    const QByteArray rawOutput = "latin1-\xe9t\xe9.txt";
+    EXPECT_EQ(rawEntries(folder, ".txt"), QList<QByteArray>{rawOutput});
+    EXPECT_TRUE(process.readAllStandardOutput().contains(folder + '/' + rawOutput));
+
+    // A second run does not replace it: its output keeps the decoded name.
+    ASSERT_EQ(::truncate((folder + '/' + rawOutput).constData(), 3), 0);
+    process.start(process.program(), process.arguments());
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    struct stat info;
+    ASSERT_EQ(::stat((folder + '/' + rawOutput).constData(), &info), 0);
+    EXPECT_EQ(info.st_size, 3);
+    EXPECT_EQ(rawEntries(folder, ".txt").size(), 2);
 }
