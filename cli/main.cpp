@@ -7,6 +7,7 @@
 #include "ConvManager.h"
 #include "ConvProgress.h"
 #include "ConvRecords.h"
+#include "ORVANE_Log.h"
 #include "OutputNaming.h"
 #include "PageDump.h"
 #include "PageTables.h"
@@ -55,6 +56,7 @@ struct CliRequest {
     QByteArray password;
     bool ocrInPdf = false;
     bool verbose = false;
+    QString logFile; // --log: the library's warnings and errors go there
     QByteArray ocrLanguage = "eng";
     QStringList files;
     // HTML output
@@ -204,7 +206,12 @@ int parseArguments(const QStringList &commandLine, CliRequest &request)
         QStringLiteral("N"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("Also print the PDF library's warnings and errors."));
-    parser.addOptions({info, json, format, pages, output, passwordFile, ocrInPdf, ocrLang, dumpPage, measure, verbose});
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Write the PDF library's warnings and errors, with the time, to FILE "
+                                                "(a new file each run)."),
+                                 QStringLiteral("FILE"));
+    parser.addOptions({info, json, format, pages, output, passwordFile, ocrInPdf, ocrLang, dumpPage, measure, verbose,
+                       log});
     // HTML output
     const QCommandLineOption ignoreImages(QStringLiteral("ignore-images"),
                                           QStringLiteral("HTML: white page backgrounds, no pictures or drawings."));
@@ -214,6 +221,7 @@ int parseArguments(const QStringList &commandLine, CliRequest &request)
     const cli::PictureOptions pictureOptions(parser);
     parser.process(commandLine);
     request.verbose = parser.isSet(verbose);
+    request.logFile = parser.value(log);
     request.ignoreImages = parser.isSet(ignoreImages);
     request.ignoreLinks = parser.isSet(ignoreLinks);
     QString pictureError;
@@ -581,8 +589,16 @@ int main(int argc, char *argv[])
         return parsed;
     // The PDF library's warnings and errors are for the log; the user sees
     // one line per file unless asking for more.
-    if (!request.verbose)
+    if (!request.logFile.isEmpty()) {
+        ORVANE_Log *log = ORVANE_Log::openAt(request.logFile);
+        if (log->fileName().isEmpty() || !log->write(QString())) {
+            printError(QStringLiteral("the log file %1 cannot be written").arg(request.logFile));
+            return ExitUsage;
+        }
+        log->setEchoToConsole(request.verbose);
+    } else if (!request.verbose) {
         qInstallMessageHandler(quietMessages);
+    }
     if (request.dumpPage)
         return showPageModel(request);
     if (request.measurePages > 0)

@@ -20,7 +20,7 @@ _pdfvellix_cli()
         -o|--output)
             COMPREPLY=($(compgen -d -- "$cur"))
             return ;;
-        --password-file|--epub-cover)
+        --password-file|--epub-cover|--log)
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
         -p|--pages|--measure-extraction|--watermark|--watermark-angle|--watermark-opacity)

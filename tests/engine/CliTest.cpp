@@ -324,6 +324,30 @@ TEST(Cli, ExitCodesAndMessagesOfEveryOutcome)
               (QStringList{QStringLiteral("locked.txt"), QStringLiteral("plain.txt")}));
 }
 
+// The library's chatter about a damaged file goes to --log, not to the user.
+TEST(Cli, LogFileTakesTheLibraryMessages)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
+    ASSERT_TRUE(writeBytes(damaged, "%PDF-1.7\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj garbage"));
+    const QString log = dir.filePath(QStringLiteral("run.log"));
+    ASSERT_TRUE(writeBytes(log, "an older run\n"));
+
+    const CliRun run = runCli({QStringLiteral("--format=text"), QStringLiteral("--log"), log, damaged});
+    EXPECT_EQ(run.exitCode, 3) << run.err.constData();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray logged = file.readAll();
+    EXPECT_FALSE(logged.contains("an older run"));
+    EXPECT_TRUE(logged.contains("<WARNING>")) << logged.constData();
+
+    const CliRun unwritable = runCli({QStringLiteral("--format=text"), QStringLiteral("--log"),
+                                      dir.filePath(QStringLiteral("missing/run.log")), damaged});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(unwritable.err.contains("cannot be written")) << unwritable.err.constData();
+}
+
 // Two runs converting x/a.pdf and y/a.pdf into one folder each get a name of
 // their own, and a file the user already has there is never replaced.
 TEST(Cli, RunsIntoOneFolderNeverShareAName)
