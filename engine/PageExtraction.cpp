@@ -1,5 +1,7 @@
 #include "PageExtraction.h"
 
+#include "AccentMarks.h"
+
 #include "ConvProgress.h"
 #include "ConvRecords.h"
 #include "FontRepair.h"
@@ -278,6 +280,8 @@ bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int ver
     }
     if (span.text.isEmpty() || (extent.minY0 == kNoMin && extent.maxY1 == 0.0f))
         return false;
+    if (dir.x > 0 && std::fabs(dir.y) < 0.1f * dir.x)
+        textmarks::attachAccentMarks(span.text, span.charBoxes);
     span.box = {roundHalfUp(extent.minX0), int(extent.minY0 + 0.5f + float(verticalOffset)),
                 roundHalfUp(extent.maxX1), int(extent.maxY1 + 0.5f + float(verticalOffset))};
     return true;

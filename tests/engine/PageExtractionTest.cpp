@@ -176,7 +176,7 @@ TEST_F(PageExtractionTest, RotatedLinesKeepEveryCharacterAndDropOnlyRepaintedOne
     }
 }
 
-TEST_F(PageExtractionTest, OnlyARepeatOfTheSameCharacterCountsAsRepainted)
+TEST_F(PageExtractionTest, OnlyARepeatOfTheSameCharacterCountsAsRepaintedAndAccentsJoinTheirLetters)
 {
     // Helvetica widths: a 556, e 556, c 500; the accents (WinAnsi
     // dieresis 250, acute 264, cedilla 270) are 333 wide and are drawn back
@@ -187,9 +187,13 @@ TEST_F(PageExtractionTest, OnlyARepeatOfTheSameCharacterCountsAsRepainted)
         const char *text;
     };
     const Case cases[] = {
-        {"dieresis over a", "[(a) 556 (\\250)]", "a\u00a8|\n"},
-        {"acute over e, then more text", "[(e) 556 (\\264) 333 (te)]", "e\u00b4te|\n"},
-        {"cedilla over c", "[(c) 500 (\\270)]", "c\u00b8|\n"},
+        // The accent joins its letter: one composed character.
+        {"dieresis over a", "[(a) 556 (\\250)]", "\u00e4|\n"},
+        {"acute over e, then more text", "[(e) 556 (\\264) 333 (te)]", "\u00e9te|\n"},
+        {"cedilla over c", "[(c) 500 (\\270)]", "\u00e7|\n"},
+        {"dieresis drawn before its letter", "[(Wirtschaftsuniversit) (\\250) 333 (at)]",
+         "Wirtschaftsuniversit\u00e4t|\n"},
+        {"dieresis over no letter stays", "[(a \\250 b)]", "a \u00a8 b|\n"},
         {"next word drawn back over the last letter", "[(update) 556 (safe)]", "updatesafe|\n"},
     };
     for (const Case &c : cases) {
