@@ -265,6 +265,7 @@ int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &optio
         const int pageNumber = m_selectedPages.at(i);
         if (m_context)
             m_context->clearLastError();
+        const qsizetype failuresBefore = m_failedPages.size();
         bool converted = false;
         QString exceptionText;
         try {
@@ -280,12 +281,16 @@ int Converter::runPages(const ConvFileInfo &file, const ConversionOptions &optio
             return ConvStopped;
         }
         conv::conversionProgress = conv::pageBandEnd.load();
-        if (converted) {
+        // A driver that keeps the page's place (the Text driver's separator)
+        // notes the failure itself and reports the page as converted.
+        const bool notedByDriver = m_failedPages.size() > failuresBefore;
+        if (converted && !notedByDriver) {
             failedInARow = 0;
             ++convertedPages;
             continue;
         }
-        notePageFailure(pageNumber, exceptionText);
+        if (!converted)
+            notePageFailure(pageNumber, exceptionText);
         if (++failedInARow == kMaxFailedPagesInARow && i + 1 < count) {
             m_pagesNotTried = QStringLiteral("pages %1 to %2 not tried: %3 pages in a row failed")
                                   .arg(m_selectedPages.at(i + 1))
