@@ -325,4 +325,175 @@
         <translation>&amp;Annulla</translation>
     </message>
 </context>
+<context>
+    <name>OptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Language of Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watermark Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert PDF to Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each page into a single Excel sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retain the values without formatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retain the values with formatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine all pages into a single Excel sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only retain table content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each page of PDF files as an image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract all images in the PDF files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore Hyperlinks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPUB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert PDF to EPUB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text and images to EPUB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each page as an image to EPUB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No book cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a book cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify and convert scanning images with OCR technology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OCR technology can identify Character from scanning files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate OCR will slow down the conversion. You can disable it When you convert the ordinary PDF documents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.bmp *.png *.gif *tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

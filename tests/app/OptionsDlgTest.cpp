@@ -256,6 +256,9 @@ TEST_F(OptionsDlgTest, WindowAppliesTheLanguagesChosenInTheDialog)
         EXPECT_EQ(window.dialogs, 1);
         EXPECT_EQ(convert->text(), QStringLiteral("转换"));
         EXPECT_EQ(window.findChild<QComboBox *>(QStringLiteral("ocrLangsSel"))->currentIndex(), 5);
+        OptionsDlg translated(*app->config(), OutputFormat::Text);
+        EXPECT_EQ(translated.windowTitle(), QStringLiteral("选项"));
+        EXPECT_EQ(widget<QPushButton>(translated, "btnOk")->text(), QStringLiteral("确定(&O)"));
 
         window.dialogChanges = [](EnvConfig &c) { c.iProgramLanguage = 0; };
         options->click();
