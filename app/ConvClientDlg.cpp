@@ -4,6 +4,7 @@
 #include "ConvClientApp.h"
 #include "ConvManager.h"
 #include "Converter.h"
+#include "CrashHandler.h"
 #include "EnvConfig.h"
 #include "FileListRules.h"
 #include "ItemTableView.h"
@@ -96,6 +97,9 @@ ConvClientDlg::ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engin
     m_loadManager = new LoadManager(*m_convManager, this);
     connect(m_loadManager, &LoadManager::finishedLoading, this, &ConvClientDlg::updateLoadedItems,
             Qt::QueuedConnection);
+    // A stack overflow in either worker thread still leaves a crash report.
+    for (QThread *worker : std::initializer_list<QThread *>{m_convManager, m_loadManager})
+        connect(worker, &QThread::started, worker, &diagnostics::prepareThreadForCrashes, Qt::DirectConnection);
     m_fileList = new FileList(this);
     connect(m_fileList, &FileList::rowsChanged, this, &ConvClientDlg::listChanged);
     m_run = new ConversionRun(*m_fileList, *m_convManager, m_config, *this, this);
