@@ -3,16 +3,16 @@
 #include "AboutDlg.h"
 #include "ConvClientApp.h"
 #include "ConvManager.h"
-#include "ConvProgress.h"
 #include "Converter.h"
+#include "CrashHandler.h"
 #include "EnvConfig.h"
 #include "FileListRules.h"
 #include "ItemTableView.h"
 #include "Languages.h"
 #include "LoadManager.h"
-#include "OutputNaming.h"
+#include "MainWindowText.h"
+#include "OptionsDlg.h"
 #include "PasswordDlg.h"
-#include "BuildSettings.h"
 #include "ui_ConvClientDlg.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimerEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -55,32 +54,12 @@ const int kConvertWidthWide = 220; // German texts are longer
 // The OCR document languages, in the order of iDocumentLanguage.
 const char *const kOcrLanguages[] = {"English", "简体中文", "繁體中文", "日本語", "한국의", "русский"};
 
-QStringList headerLabels()
-{
-    return {ConvClientDlg::tr("Item"),         ConvClientDlg::tr("File Name"),      ConvClientDlg::tr("Size"),
-            ConvClientDlg::tr("Total Pages"), ConvClientDlg::tr("Selected Pages"), ConvClientDlg::tr("Status")};
-}
-
 QString readResourceText(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     return QString::fromUtf8(file.readAll());
-}
-
-QStandardItem *centred(QStandardItem *item)
-{
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-
-QStandardItem *plainItem(const QVariant &value)
-{
-    auto *item = new QStandardItem;
-    item->setData(value, Qt::DisplayRole);
-    item->setEditable(false);
-    return item;
 }
 
 // A drag that started inside the window itself (for example from the table).
@@ -90,9 +69,6 @@ bool comesFromWindow(const QWidget &window, const QDropEvent *event)
     return source && (source == &window || window.isAncestorOf(source));
 }
 
-// The poll only follows the running file's progress; the next file starts
-// when the worker's finished() arrives.
-const int kPollMilliseconds = 100;
 const int kPasswordPrompts = 3;
 
 int clampedOcrLanguage(int index)
@@ -121,15 +97,18 @@ ConvClientDlg::ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engin
     m_loadManager = new LoadManager(*m_convManager, this);
     connect(m_loadManager, &LoadManager::finishedLoading, this, &ConvClientDlg::updateLoadedItems,
             Qt::QueuedConnection);
-    connect(m_convManager, &QThread::finished, this, &ConvClientDlg::workerFinished, Qt::QueuedConnection);
+    // A stack overflow in either worker thread still leaves a crash report.
+    for (QThread *worker : std::initializer_list<QThread *>{m_convManager, m_loadManager})
+        connect(worker, &QThread::started, worker, &diagnostics::prepareThreadForCrashes, Qt::DirectConnection);
+    m_fileList = new FileList(this);
+    connect(m_fileList, &FileList::rowsChanged, this, &ConvClientDlg::listChanged);
+    m_run = new ConversionRun(*m_fileList, *m_convManager, m_config, *this, this);
 
     setAcceptDrops(true);
     m_ui->btnRemove->setEnabled(false);
     m_ui->btnClear->setEnabled(false);
     m_ui->btnConvert->setEnabled(false);
     m_ui->btnOpenExplorer->hide();
-    // The options dialog is not part of this window yet.
-    m_ui->btnOptions->setEnabled(false);
     buildFileTable();
     buildStatusLine();
     readSettings();
@@ -168,10 +147,11 @@ void ConvClientDlg::fitScreen()
 
 ConvClientDlg::~ConvClientDlg()
 {
-    if (m_timerId >= 0)
-        killTimer(m_timerId);
     m_loadManager->wait();
     stopConversion();
+    // The run calls back into this window: it goes first.
+    delete m_run;
+    m_run = nullptr;
 }
 
 void ConvClientDlg::buildFileTable()
@@ -188,11 +168,9 @@ void ConvClientDlg::buildFileTable()
     // Tab leaves the list for the next control; arrows move inside it.
     m_table->setTabKeyNavigation(false);
     m_table->setToolTip(tr("You may drag & drop the files to this control directly."));
-    m_model = new QStandardItemModel(0, 6, this);
-    m_model->setHorizontalHeaderLabels(headerLabels());
-    m_table->setModel(m_model);
+    m_table->setModel(m_fileList->model());
     m_table->verticalHeader()->hide();
-    m_selectionModel = new QItemSelectionModel(m_model, this);
+    m_selectionModel = new QItemSelectionModel(m_fileList->model(), this);
     m_table->setSelectionModel(m_selectionModel);
     connect(m_selectionModel, &QItemSelectionModel::selectionChanged, this, &ConvClientDlg::selectItems);
     m_ui->fileTableLayout->addWidget(m_table);
@@ -343,7 +321,7 @@ void ConvClientDlg::applySkin()
 void ConvClientDlg::updateUITrans()
 {
     applySkin();
-    m_model->setHorizontalHeaderLabels(headerLabels());
+    m_fileList->retranslate();
 }
 
 QPushButton *ConvClientDlg::formatButton(OutputFormat format) const
@@ -363,15 +341,7 @@ QPushButton *ConvClientDlg::formatButton(OutputFormat format) const
 
 void ConvClientDlg::selectFormat(OutputFormat format)
 {
-    const bool wasPictureKind = isPictureKind();
-    const bool toPictureKind = format == OutputFormat::Ocr;
-    const bool kindChanges = wasPictureKind != toPictureKind;
-    if (kindChanges) {
-        moveItems(storedListOf(wasPictureKind), m_currentList);
-        moveItems(m_currentList, storedListOf(toPictureKind));
-    }
-
-    m_selectedFormat = format;
+    m_fileList->setSelectedFormat(format);
     for (OutputFormat f : {OutputFormat::Word, OutputFormat::Excel, OutputFormat::Image, OutputFormat::PowerPoint,
                            OutputFormat::Html, OutputFormat::Epub, OutputFormat::Text, OutputFormat::Ocr})
         formatButton(f)->setDown(false);
@@ -379,12 +349,9 @@ void ConvClientDlg::selectFormat(OutputFormat format)
     m_ui->cbOCRInPDF->setEnabled(!pictureOutput);
     m_ui->groupBoxLang->hide();
     formatButton(format)->setDown(true);
-
-    if (kindChanges)
-        refreshRows(true);
-    if (toPictureKind)
+    if (isPictureKind())
         m_ui->groupBoxLang->show();
-    setTableBackground(storedListOf(toPictureKind).isEmpty());
+    setTableBackground(m_fileList->isEmpty());
 }
 
 void ConvClientDlg::selectWord() { selectFormat(OutputFormat::Word); }
@@ -412,15 +379,13 @@ void ConvClientDlg::setControlsEnabled(bool enabled)
     for (OutputFormat f : {OutputFormat::Word, OutputFormat::Excel, OutputFormat::Image, OutputFormat::PowerPoint,
                            OutputFormat::Html, OutputFormat::Epub, OutputFormat::Text, OutputFormat::Ocr})
         formatButton(f)->setEnabled(enabled);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->btnAddFiles, m_ui->btnRemove, m_ui->btnClear,
-                                                       m_ui->rbSameFolder, m_ui->rbCustomFolder,
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->btnAddFiles, m_ui->btnOptions, m_ui->btnRemove,
+                                                       m_ui->btnClear, m_ui->rbSameFolder, m_ui->rbCustomFolder,
                                                        m_ui->leDstFilePath, m_ui->btnOpen})
         w->setEnabled(enabled);
-    // The options dialog is not part of this window yet: its button stays off.
-    m_ui->btnOptions->setEnabled(false);
-    const bool pictureOutput = m_selectedFormat == OutputFormat::Image || m_selectedFormat == OutputFormat::Ocr;
+    const bool pictureOutput = selectedFormat() == OutputFormat::Image || selectedFormat() == OutputFormat::Ocr;
     m_ui->cbOCRInPDF->setEnabled(enabled && !pictureOutput);
-    if (QPushButton *selected = formatButton(m_selectedFormat)) {
+    if (QPushButton *selected = formatButton(selectedFormat())) {
         selected->setEnabled(true);
         selected->setDown(true);
     }
@@ -445,105 +410,28 @@ QTableView *ConvClientDlg::fileTable() const
     return m_table;
 }
 
-void ConvClientDlg::refreshRows(bool full)
+void ConvClientDlg::listChanged()
 {
-    if (full)
-        m_model->removeRows(0, m_model->rowCount());
-    const bool pictureKind = isPictureKind();
-    for (int row = 0; row < m_currentList.size(); ++row) {
-        ConvFileInfo &record = m_currentList[row];
-        if (!full && FileStatus(record.status) != FileStatus::Unset)
-            continue;
-        if (FileStatus(record.status) == FileStatus::Unset)
-            record.status = quint8(FileStatus::Ready);
-        const QString path = QDir::fromNativeSeparators(fieldText(record.sourcePath));
-        const QString name = QFileInfo(path).fileName();
-        const bool locked = rowAwaitsPassword(row);
-
-        QStandardItem *number = centred(plainItem(row + 1));
-        if (locked)
-            number->setData(QIcon(QStringLiteral(":/res/securedmark.png")), Qt::DecorationRole);
-        QStandardItem *nameItem = plainItem(name);
-        nameItem->setToolTip(name);
-        QVariant pages = record.pageCount;
-        if (pictureKind)
-            pages = 1;
-        else if (locked)
-            pages = tr("Unknown");
-        QString selection = QString::fromUtf8(fieldBytes(record.pageRange));
-        if (pictureKind)
-            selection = QStringLiteral("1");
-        else if (selection.isEmpty() || selection == QStringLiteral("All"))
-            selection = tr("All");
-        m_model->insertRow(row, {number, nameItem, centred(plainItem(filelist::sizeText(QFileInfo(path).size()))),
-                                 centred(plainItem(pages)), plainItem(selection), plainItem(QString())});
-        refreshStatus(row);
-    }
-    const bool empty = m_currentList.isEmpty();
+    const bool empty = m_fileList->isEmpty();
     m_ui->btnClear->setEnabled(!empty && m_controlsEnabled);
     m_ui->btnConvert->setEnabled(!empty);
+    m_ui->btnRemove->setEnabled(m_selectionModel->hasSelection() && m_controlsEnabled);
+    setTableBackground(empty);
 }
 
 QString ConvClientDlg::statusText(const ConvFileInfo &record) const
 {
-    switch (FileStatus(record.status)) {
-    case FileStatus::Unset:
-    case FileStatus::Ready: return QString();
-    case FileStatus::Waiting: return tr("Waiting");
-    case FileStatus::Skipped: return tr("Skipped");
-    case FileStatus::Error: return tr("Error");
-    case FileStatus::FileNotExist: return tr("File Not Exist");
-    case FileStatus::Stopped: return tr("Has Stopped");
-    case FileStatus::Converted: {
-        const QString name = fieldText(record.outputName);
-        return m_selectedFormat == OutputFormat::Html ? name + QStringLiteral("/index.html") : name;
-    }
-    }
-    return QString();
-}
-
-void ConvClientDlg::refreshStatus(int row)
-{
-    QStandardItem *item = m_model->item(row, filelist::StatusColumn);
-    if (!item || row >= m_currentList.size())
-        return;
-    const ConvFileInfo &record = m_currentList.at(row);
-    const QString text = statusText(record);
-    item->setData(text, Qt::EditRole);
-    QFont font = QApplication::font();
-    switch (FileStatus(record.status)) {
-    case FileStatus::Waiting:
-        item->setFont(font);
-        item->setForeground(QColor(Qt::black));
-        item->setToolTip(QString());
-        break;
-    case FileStatus::Skipped:
-    case FileStatus::Error:
-    case FileStatus::FileNotExist:
-        item->setForeground(QColor(Qt::red));
-        // The reason, instead of the table's drop hint.
-        item->setToolTip(m_failureReasons.value(fieldText(record.sourcePath)));
-        break;
-    case FileStatus::Converted:
-        font.setUnderline(true);
-        item->setFont(font);
-        item->setForeground(QColor(Qt::blue));
-        item->setToolTip(text);
-        break;
-    default: break;
-    }
+    return m_fileList->statusText(record);
 }
 
 void ConvClientDlg::addPaths(const QStringList &paths)
 {
     QList<ConvFileInfo> added;
     for (const QString &path : paths) {
-        const QString native = QDir::toNativeSeparators(path);
-        ConvFileInfo record = makeConvFileInfo(native);
+        ConvFileInfo record = makeConvFileInfo(QDir::toNativeSeparators(path));
         const QString stored = fieldText(record.sourcePath);
         const auto sameSource = [&stored](const ConvFileInfo &listed) { return fieldText(listed.sourcePath) == stored; };
-        if (std::any_of(m_currentList.cbegin(), m_currentList.cend(), sameSource)
-            || std::any_of(added.cbegin(), added.cend(), sameSource))
+        if (m_fileList->contains(stored, isPictureKind()) || std::any_of(added.cbegin(), added.cend(), sameSource))
             continue;
         added.append(record);
     }
@@ -562,7 +450,7 @@ void ConvClientDlg::openFiles(const QStringList &paths)
         else if (filelist::hasListedSuffix(name, true))
             pictures << path;
     }
-    if (!pictures.isEmpty() && pdfs.isEmpty() && !isPictureKind() && !m_converting)
+    if (!pictures.isEmpty() && pdfs.isEmpty() && !isPictureKind() && !isConverting())
         selectFormat(OutputFormat::Ocr);
     // Each batch keeps its kind; the loaded rows skip files already listed.
     for (const bool asPdf : {true, false}) {
@@ -590,19 +478,7 @@ void ConvClientDlg::appendLoadedItems(const QList<ConvFileInfo> &loaded)
 
 void ConvClientDlg::appendLoadedItems(const QList<ConvFileInfo> &loaded, bool pictureKind)
 {
-    const bool toCurrent = pictureKind == isPictureKind();
-    QList<ConvFileInfo> &target = toCurrent ? m_currentList : storedListOf(pictureKind);
-    for (const ConvFileInfo &record : loaded) {
-        const QString source = fieldText(record.sourcePath);
-        const auto sameSource = [&source](const ConvFileInfo &listed) { return fieldText(listed.sourcePath) == source; };
-        if (std::none_of(target.cbegin(), target.cend(), sameSource))
-            target.append(record);
-    }
-    if (!toCurrent)
-        return;
-    moveItems(storedListOf(isPictureKind()), m_currentList);
-    refreshRows(false);
-    setTableBackground(m_currentList.isEmpty());
+    m_fileList->append(loaded, pictureKind);
 }
 
 void ConvClientDlg::addFiles()
@@ -619,18 +495,14 @@ void ConvClientDlg::addFiles()
 
 bool ConvClientDlg::rowAwaitsPassword(int row) const
 {
-    if (row < 0 || row >= m_currentList.size())
-        return false;
-    const ConvFileInfo &record = m_currentList.at(row);
-    return record.needsPassword && passwordIsEmpty(record);
+    return m_fileList->awaitsPassword(row);
 }
 
 bool ConvClientDlg::promptRowPassword(int row, bool afterWrongPassword)
 {
-    if (row < 0 || row >= m_currentList.size())
+    if (!m_fileList->hasRow(row))
         return true;
-    ConvFileInfo &record = m_currentList[row];
-    const QString name = QFileInfo(QDir::fromNativeSeparators(fieldText(record.sourcePath))).fileName();
+    const QString name = m_fileList->fileName(row);
     const QString prompt = afterWrongPassword
         ? tr("Wrong password. Please enter the password of \"%1\" again.").arg(name)
         : tr("Please enter the password of \"%1\".").arg(name);
@@ -638,23 +510,8 @@ bool ConvClientDlg::promptRowPassword(int row, bool afterWrongPassword)
     if (!askPassword(prompt, entered))
         return true;
     // The engine opens documents with the password in the local 8-bit code
-    // page; the field keeps at most 1023 bytes of it.
-    char buffer[sizeof record.password] = {};
-    setField(buffer, entered.toLocal8Bit());
-    bool needsPassword = false;
-    const int pages = ConvManager::countPages(fieldText(record.sourcePath), fieldBytes(buffer), needsPassword);
-    if (pages < 1)
-        return false;
-    std::memcpy(record.password, buffer, sizeof buffer);
-    record.pageCount = pages;
-    if (QStandardItem *number = m_model->item(row, filelist::ItemColumn)) {
-        number->setData(row + 1, Qt::DisplayRole);
-        number->setData(QIcon(QStringLiteral(":/res/securedopenmark.png")), Qt::DecorationRole);
-    }
-    if (QStandardItem *count = m_model->item(row, filelist::PagesColumn))
-        count->setData(pages, Qt::DisplayRole);
-    moveItems(storedListOf(isPictureKind()), m_currentList);
-    return true;
+    // page.
+    return m_fileList->unlock(row, entered.toLocal8Bit());
 }
 
 bool ConvClientDlg::unlockRow(int row)
@@ -663,49 +520,33 @@ bool ConvClientDlg::unlockRow(int row)
         if (promptRowPassword(row, prompt > 0))
             return !rowAwaitsPassword(row);
     }
-    const QString name = QFileInfo(QDir::fromNativeSeparators(fieldText(m_currentList.at(row).sourcePath))).fileName();
-    setStatusLine(tr("Wrong password: \"%1\" stays locked.").arg(name));
+    setStatusLine(tr("Wrong password: \"%1\" stays locked.").arg(m_fileList->fileName(row)));
     return false;
 }
 
 bool ConvClientDlg::validatePageText(int row, const QString &text) const
 {
-    if (row < 0 || row >= m_currentList.size())
-        return false;
-    if (text == tr("All"))
-        return true;
-    return filelist::isValidPageText(text, m_currentList.at(row).pageCount);
+    return m_fileList->validatePageText(row, text);
 }
 
 void ConvClientDlg::setPageText(const QString &text)
 {
     const QModelIndexList rows = m_selectionModel->selectedRows();
-    if (rows.isEmpty())
-        return;
-    const int row = rows.first().row();
-    if (row >= m_currentList.size())
-        return;
-    // The engine reads "All" untranslated.
-    const QString stored = text == tr("All") ? QStringLiteral("All") : text;
-    setField(m_currentList[row].pageRange, stored.toUtf8());
-    if (QStandardItem *item = m_model->item(row, filelist::SelectedColumn))
-        item->setData(text, Qt::EditRole);
+    if (!rows.isEmpty())
+        m_fileList->setPageText(rows.first().row(), text);
 }
 
 void ConvClientDlg::restorePreviousPageText(int row)
 {
-    const QString stored = m_previousPageText == tr("All") ? QStringLiteral("All") : m_previousPageText;
-    setField(m_currentList[row].pageRange, stored.toUtf8());
-    if (QStandardItem *item = m_model->item(row, filelist::SelectedColumn))
-        item->setData(m_previousPageText, Qt::EditRole);
+    m_fileList->setPageText(row, m_previousPageText);
 }
 
 void ConvClientDlg::selectItems(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    if (m_converting)
+    if (isConverting())
         return;
     for (const QModelIndex &index : deselected.indexes()) {
-        if (index.column() != filelist::SelectedColumn || index.row() >= m_currentList.size())
+        if (index.column() != filelist::SelectedColumn || !m_fileList->hasRow(index.row()))
             continue;
         m_table->closePersistentEditor(index);
         if (isPictureKind() || validatePageText(index.row(), index.data(Qt::EditRole).toString()))
@@ -724,7 +565,7 @@ void ConvClientDlg::selectItems(const QItemSelection &selected, const QItemSelec
 
 void ConvClientDlg::removeFiles()
 {
-    if (m_converting || !m_selectionModel->hasSelection())
+    if (isConverting() || !m_selectionModel->hasSelection())
         return;
     if (ask(QMessageBox::Question, tr("Are you sure to remove the selected items from the list?"),
             QMessageBox::Yes | QMessageBox::No)
@@ -733,72 +574,38 @@ void ConvClientDlg::removeFiles()
     QList<int> rows;
     for (const QModelIndex &index : m_selectionModel->selectedRows())
         rows.append(index.row());
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows) {
-        if (row < m_currentList.size())
-            m_currentList.removeAt(row);
-    }
-    moveItems(storedListOf(isPictureKind()), m_currentList);
     m_selectionModel->clearSelection();
-    refreshRows(true);
-    m_ui->btnRemove->setEnabled(false);
-    if (m_currentList.isEmpty())
-        setTableBackground(true);
+    m_fileList->removeRows(rows);
 }
 
 void ConvClientDlg::clearItems()
 {
-    if (m_converting)
+    if (isConverting())
         return;
     if (ask(QMessageBox::Question, tr("Are you sure to clear all the items from the list?"),
             QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    m_model->removeRows(0, m_model->rowCount());
-    m_currentList.clear();
-    storedListOf(isPictureKind()).clear();
-    setTableBackground(true);
-    m_ui->btnConvert->setEnabled(false);
-    m_ui->btnClear->setEnabled(false);
-    m_ui->btnRemove->setEnabled(false);
+    m_fileList->clear();
 }
 
 void ConvClientDlg::openSrcFile()
 {
     const QModelIndexList rows = m_selectionModel->selectedRows();
-    if (rows.isEmpty() || rows.first().row() >= m_currentList.size())
+    if (rows.isEmpty() || !m_fileList->hasRow(rows.first().row()))
         return;
-    const QString path = QDir::fromNativeSeparators(fieldText(m_currentList.at(rows.first().row()).sourcePath));
-    openUrl(QUrl::fromLocalFile(path));
+    openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(fieldText(m_fileList->at(rows.first().row()).sourcePath))));
 }
 
 bool ConvClientDlg::outputReachable(int row)
 {
-    if (row < 0 || row >= m_currentList.size())
-        return false;
-    ConvFileInfo &record = m_currentList[row];
-    if (FileStatus(record.status) != FileStatus::Converted)
-        return false;
-    QString path = QDir::fromNativeSeparators(fieldText(record.outputPath));
-    const QStandardItem *item = m_model->item(row, filelist::StatusColumn);
-    if (item && item->text().endsWith(QStringLiteral("index.html")))
-        path += QStringLiteral("/index.html");
-    if (QFileInfo::exists(path))
-        return true;
-    record.status = quint8(FileStatus::Ready);
-    refreshStatus(row);
-    return false;
+    return m_fileList->outputReachable(row);
 }
 
 void ConvClientDlg::openOutput(int row)
 {
-    if (row < 0 || row >= m_currentList.size())
-        return;
-    QString path = QDir::fromNativeSeparators(fieldText(m_currentList.at(row).outputPath));
-    const QStandardItem *item = m_model->item(row, filelist::StatusColumn);
-    if (item && item->text().endsWith(QStringLiteral("index.html")))
-        path += QStringLiteral("/index.html");
-    openUrl(QUrl::fromLocalFile(path));
+    if (m_fileList->hasRow(row))
+        openUrl(QUrl::fromLocalFile(m_fileList->outputLocation(row)));
 }
 
 void ConvClientDlg::contextMenuEvent(QContextMenuEvent *event)
@@ -811,7 +618,7 @@ void ConvClientDlg::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(tr("Add"), this, &ConvClientDlg::addFiles);
     menu.addSeparator();
     menu.addAction(tr("Remove"), this, &ConvClientDlg::removeFiles)->setEnabled(rowSelected);
-    menu.addAction(tr("Clear"), this, &ConvClientDlg::clearItems)->setEnabled(!m_currentList.isEmpty());
+    menu.addAction(tr("Clear"), this, &ConvClientDlg::clearItems)->setEnabled(!m_fileList->isEmpty());
     menu.addSeparator();
     const QString openText = isPictureKind() ? tr("Open Image File") : tr("Open PDF File");
     menu.addAction(openText, this, &ConvClientDlg::openSrcFile)->setEnabled(rowSelected);
@@ -855,14 +662,22 @@ void ConvClientDlg::dropEvent(QDropEvent *event)
 void ConvClientDlg::setOptions()
 {
     const int previousLanguage = m_config.iProgramLanguage;
+    // Whatever the dialog's result: Cancel leaves the settings as they were.
+    showOptionsDialog();
     applyChangedOptions(previousLanguage);
+}
+
+void ConvClientDlg::showOptionsDialog()
+{
+    OptionsDlg dialog(m_config, selectedFormat(), this);
+    dialog.exec();
 }
 
 void ConvClientDlg::applyChangedOptions(int previousLanguage)
 {
     m_ui->ocrLangsSel->setCurrentIndex(m_config.iDocumentLanguage);
     const int language = m_config.iProgramLanguage;
-    if (language == previousLanguage || !lang::isOffered(language))
+    if (language == previousLanguage || !lang::isSelectable(language))
         return;
     if (ConvClientApp *app = ConvClientApp::instance())
         app->loadTranslator();
@@ -918,57 +733,46 @@ void ConvClientDlg::openExplorer()
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
-bool ConvClientDlg::isRunActive() const
+ConvClientDlg::Destination ConvClientDlg::runDestination() const
 {
-    return m_convManager->isRunning() || m_ui->btnConvert->text() == tr("Stop");
+    return {m_ui->rbSameFolder->isChecked(), m_ui->leDstFilePath->text()};
 }
 
-bool ConvClientDlg::destinationIsUsable() const
+bool ConvClientDlg::applyOcrInPdf() const
 {
-    // An empty or relative folder would resolve against the process's
-    // working directory, which the user never chose.
-    if (m_ui->rbSameFolder->isChecked())
-        return true;
-    const QString folder = QDir::fromNativeSeparators(m_ui->leDstFilePath->text().trimmed());
-    return !folder.isEmpty() && QDir::isAbsolutePath(folder);
+    return m_ui->cbOCRInPDF->isChecked();
 }
 
-bool ConvClientDlg::passesWriteTest() const
+void ConvClientDlg::runStateChanged(bool running)
 {
-    // The test writes a uniquely named file, so a user's file is never
-    // replaced. A chosen folder that does not exist yet is offered for
-    // creation when the first row is prepared.
-    if (!destinationIsUsable())
-        return false;
-    QString folder;
-    if (m_ui->rbSameFolder->isChecked())
-        folder = destinationFolder(fieldText(m_currentList.first().sourcePath), true, QString());
-    else
-        folder = QDir::fromNativeSeparators(m_ui->leDstFilePath->text());
-    if (!m_ui->rbSameFolder->isChecked() && !QFileInfo::exists(folder))
-        return true;
-    return filelist::folderIsWritable(folder);
+    if (running) {
+        for (const QModelIndex &index : m_selectionModel->selectedIndexes())
+            m_table->closePersistentEditor(index);
+    }
+    setControlsEnabled(!running);
+    if (!running) {
+        m_ui->btnRemove->setEnabled(m_selectionModel->hasSelection());
+        setStatusLine(QString());
+    }
+    m_ui->btnConvert->setText(running ? tr("Stop") : tr("Convert"));
+}
+
+void ConvClientDlg::showRunStatus(const QString &text)
+{
+    setStatusLine(text);
 }
 
 void ConvClientDlg::convert()
 {
     // While a run is active the button is the Stop button; stopping needs no
     // write test, so a run can always be stopped.
-    if (isRunActive()) {
-        m_converting = false;
-        if (m_awaitingWorker && m_convManager->stop()) {
-            // The worker reports Stopped through finished(), which readies
-            // the rows.
-            setControlsEnabled(true);
-            m_ui->btnConvert->setText(tr("Convert"));
-        } else {
-            endRun();
-        }
+    if (m_run->isActive()) {
+        m_run->stop();
         return;
     }
-    if (m_currentList.isEmpty())
+    if (m_fileList->isEmpty())
         return;
-    if (!passesWriteTest()) {
+    if (!m_run->passesWriteTest()) {
         ask(QMessageBox::Warning, tr("You are not allowed to write it into that output folder."), QMessageBox::Ok);
         return;
     }
@@ -976,312 +780,13 @@ void ConvClientDlg::convert()
     const QModelIndexList selected = m_selectionModel->selectedRows();
     if (!isPictureKind() && !selected.isEmpty()) {
         const int row = selected.first().row();
-        const QModelIndex cell = m_model->index(row, filelist::SelectedColumn);
-        if (!validatePageText(row, cell.data(Qt::EditRole).toString())) {
+        if (!validatePageText(row, m_fileList->pageText(row))) {
             ask(QMessageBox::Information, tr("Selected page is out of range!"), QMessageBox::Ok);
             restorePreviousPageText(row);
             return;
         }
     }
-    startRun();
-}
-
-bool ConvClientDlg::startRun()
-{
-    m_reconvert = Reconvert::Undecided;
-    m_results.clear();
-    QList<FileStatus> states;
-    for (const ConvFileInfo &record : std::as_const(m_currentList)) {
-        const bool converted = FileStatus(record.status) == FileStatus::Converted
-            && OutputFormat(record.convertedFormat) == m_selectedFormat;
-        if (m_reconvert == Reconvert::Undecided && converted) {
-            const auto answer = ask(QMessageBox::Question,
-                                    tr("Some files have already been converted successfully. Do you want to "
-                                       "convert them again?"),
-                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            if (answer != QMessageBox::Yes && answer != QMessageBox::No)
-                return false;
-            m_reconvert = answer == QMessageBox::Yes ? Reconvert::Yes : Reconvert::No;
-        }
-        const bool keep = m_reconvert == Reconvert::No && FileStatus(record.status) == FileStatus::Converted;
-        states.append(keep ? FileStatus::Converted : FileStatus::Waiting);
-    }
-    // A question answered Yes turns every row (also those before it) Waiting.
-    for (int row = 0; row < m_currentList.size(); ++row) {
-        const bool waiting = m_reconvert == Reconvert::Yes || states.at(row) == FileStatus::Waiting;
-        m_currentList[row].status = quint8(waiting ? FileStatus::Waiting : FileStatus::Converted);
-    }
-    m_currentRow = 0;
-    while (m_currentRow < m_currentList.size()
-           && FileStatus(m_currentList.at(m_currentRow).status) != FileStatus::Waiting)
-        ++m_currentRow;
-    if (m_currentRow >= m_currentList.size())
-        return false;
-
-    for (const QModelIndex &index : m_selectionModel->selectedIndexes())
-        m_table->closePersistentEditor(index);
-    m_converting = true;
-    setControlsEnabled(false);
-    for (int row = 0; row < m_currentList.size(); ++row)
-        refreshStatus(row);
-    m_ui->btnConvert->setText(tr("Stop"));
-    m_lastResult = ConvRunning;
-    m_runDone = 0;
-    startNextRow();
-    if (m_converting && m_timerId < 0)
-        m_timerId = startTimer(kPollMilliseconds);
-    return true;
-}
-
-void ConvClientDlg::fillOptions()
-{
-    m_options = makeConversionOptions();
-    m_options.applyOCRInPDF = m_ui->cbOCRInPDF->isChecked() ? 1 : 0;
-    m_options.applyWatermark = 0;
-    setField(m_options.watermarkText, m_config.sWatermarkText);
-    m_options.watermarkAngle = m_config.iWatermarkAngle;
-    m_options.watermarkOpacity = m_config.fWatermarkOpacity;
-    m_options.eachPageIntoExcelSheet = m_config.bEachPageIntoExcelSheet ? 1 : 0;
-    m_options.retainWithoutFormatting = m_config.bRetainWithoutFormatting ? 1 : 0;
-    m_options.retainOnlyTableContent = m_config.bRetainOnlyTableContent ? 1 : 0;
-    m_options.eachPageAnImage = m_config.bEachPageAnImage ? 1 : 0;
-    setField(m_options.imageFormat, imageFormatForSetting(m_config.iImageFormatType));
-    m_options.ignoreHyperLinks = m_config.bIgnoreHyperLinks ? 1 : 0;
-    m_options.ignoreImages = m_config.bIgnoreImages ? 1 : 0;
-    m_options.textImage2EPUB = m_config.bTextImage2EPUB ? 1 : 0;
-    m_options.noBookCover = m_config.bNoBookCover ? 1 : 0;
-    setField(m_options.bookCoverFilePath, m_config.sBookCoverFilePath);
-    setField(m_options.documentLanguage, documentLanguageForSetting(m_config.iDocumentLanguage));
-}
-
-ConvClientDlg::RowPreparation ConvClientDlg::prepareRow(ConvFileInfo &record)
-{
-    // The destination may have been edited since the write test.
-    if (!destinationIsUsable()) {
-        ask(QMessageBox::Warning, tr("You are not allowed to write it into that output folder."), QMessageBox::Ok);
-        return RowPreparation::RunEnds;
-    }
-    const QString folder = destinationFolder(fieldText(record.sourcePath), m_ui->rbSameFolder->isChecked(),
-                                             m_ui->leDstFilePath->text());
-    if (!QFileInfo(folder).isDir()) {
-        // One answer settles the run: No (or Escape) ends it, and so does a
-        // folder that cannot be created, after a single warning.
-        if (ask(QMessageBox::Question, tr("The specified path does not exist. Do you want to create it?"),
-                QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
-            return RowPreparation::RunEnds;
-        if (!ensureFolder(folder)) {
-            ask(QMessageBox::Warning,
-                tr("The folder where the output file is saved can`t be created. Please run the program again."),
-                QMessageBox::Ok);
-            return RowPreparation::RunEnds;
-        }
-    }
-    OutputTarget target;
-    if (!prepareOutputTarget(folder, fieldText(record.sourcePath), m_selectedFormat, target)) {
-        m_failureReasons.insert(fieldText(record.sourcePath),
-                                tr("No output file name could be prepared in %1.").arg(QDir::toNativeSeparators(folder)));
-        return RowPreparation::RowFailed;
-    }
-    applyOutputTarget(record, target);
-    return RowPreparation::Prepared;
-}
-
-void ConvClientDlg::startNextRow()
-{
-    // A row that cannot be started is marked Error and counted as failed, and
-    // the run moves on: the poll must never apply another row's result to it.
-    while (m_converting && m_currentRow < m_currentList.size()) {
-        ConvFileInfo &record = m_currentList[m_currentRow];
-        if (!isPictureKind() && rowAwaitsPassword(m_currentRow))
-            unlockRow(m_currentRow);
-        record.format = quint8(m_selectedFormat);
-        const QModelIndex pages = m_model->index(m_currentRow, filelist::SelectedColumn);
-        const QString pageText = pages.data(Qt::EditRole).toString();
-        // The engine reads "All" untranslated.
-        setField(record.pageRange, (pageText == tr("All") ? QStringLiteral("All") : pageText).toUtf8());
-        fillOptions();
-        m_failureReasons.remove(fieldText(record.sourcePath));
-        const RowPreparation preparation = prepareRow(record);
-        if (preparation == RowPreparation::RunEnds) {
-            m_converting = false;
-            break;
-        }
-        if (preparation == RowPreparation::Prepared) {
-            // Called from the previous file's finished(): its thread is done.
-            if (m_convManager->startAfterWait(record, m_options)) {
-                m_awaitingWorker = true;
-                showRunProgress();
-                return;
-            }
-            m_failureReasons.insert(fieldText(record.sourcePath), tr("The converter is still busy."));
-        }
-        record.status = quint8(FileStatus::Error);
-        refreshStatus(m_currentRow);
-        m_results.append(ConvFailed);
-        ++m_currentRow;
-    }
-    endRun();
-}
-
-void ConvClientDlg::readyRowsFrom(int first)
-{
-    for (int row = first; row < m_currentList.size(); ++row) {
-        m_currentList[row].status = quint8(FileStatus::Ready);
-        refreshStatus(row);
-    }
-}
-
-void ConvClientDlg::endRun()
-{
-    if (m_timerId >= 0) {
-        killTimer(m_timerId);
-        m_timerId = -1;
-    }
-    setControlsEnabled(true);
-    m_ui->btnRemove->setEnabled(m_selectionModel->hasSelection());
-    m_ui->btnConvert->setText(tr("Convert"));
-    m_converting = false;
-    setStatusLine(QString());
-    readyRowsFrom(m_currentRow);
-    moveItems(storedListOf(isPictureKind()), m_currentList);
-    if (m_currentRow == m_currentList.size())
-        showSummary();
-    showOfficeNote();
-}
-
-void ConvClientDlg::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != m_timerId)
-        return QDialog::timerEvent(event);
-    const int result = m_convManager->result();
-    m_lastResult = result;
-    if (!m_awaitingWorker || result != ConvRunning)
-        return;
-    const int percent = std::clamp(int(conv::conversionProgress.load()), 1, 100);
-    if (QStandardItem *item = m_model->item(m_currentRow, filelist::StatusColumn))
-        item->setData(percent, Qt::EditRole);
-}
-
-void ConvClientDlg::workerFinished()
-{
-    // A signal queued before the next file started belongs to a file
-    // already handled.
-    if (!m_awaitingWorker || m_convManager->isRunning())
-        return;
-    m_awaitingWorker = false;
-    handleResult(m_convManager->result());
-}
-
-void ConvClientDlg::showRunProgress()
-{
-    int remaining = 0;
-    for (int row = m_currentRow; row < m_currentList.size(); ++row) {
-        if (FileStatus(m_currentList.at(row).status) == FileStatus::Waiting)
-            ++remaining;
-    }
-    setStatusLine(tr("Converting %1 of %2").arg(m_runDone + 1).arg(m_runDone + std::max(remaining, 1)));
-}
-
-void ConvClientDlg::handleResult(int result)
-{
-    if (result == ConvRunning || m_currentRow >= m_currentList.size())
-        return;
-    ConvFileInfo &record = m_currentList[m_currentRow];
-    if (result != ConvSucceeded) {
-        // The name reserved when the row started is given back (only while
-        // it is still the empty reservation).
-        OutputTarget reserved;
-        reserved.path = fieldText(record.outputPath);
-        reserved.name = QFileInfo(QDir::fromNativeSeparators(reserved.path)).fileName();
-        if (!reserved.path.isEmpty())
-            releaseOutputTarget(reserved);
-    }
-    QString reason;
-    switch (result) {
-    case ConvSkipped:
-        record.status = quint8(FileStatus::Skipped);
-        reason = tr("The file needs its password.");
-        break;
-    case ConvFailed:
-        record.status = quint8(FileStatus::Error);
-        reason = tr("The conversion failed.");
-        break;
-    case ConvCannotOpen:
-        record.status = quint8(FileStatus::FileNotExist);
-        reason = tr("The file cannot be opened.");
-        break;
-    case ConvStopped:
-        record.status = quint8(FileStatus::Stopped);
-        refreshStatus(m_currentRow);
-        readyRowsFrom(m_currentRow + 1);
-        if (m_timerId >= 0) {
-            killTimer(m_timerId);
-            m_timerId = -1;
-        }
-        m_converting = false;
-        setStatusLine(QString());
-        setControlsEnabled(true);
-        m_ui->btnConvert->setText(tr("Convert"));
-        moveItems(storedListOf(isPictureKind()), m_currentList);
-        return;
-    default:
-        record.status = quint8(FileStatus::Converted);
-        record.convertedFormat = quint8(m_selectedFormat);
-        break;
-    }
-    if (!reason.isEmpty()) {
-        // The engine's own account says which page or which writer failed.
-        const QString detail = m_convManager->lastError();
-        m_failureReasons.insert(fieldText(record.sourcePath), detail.isEmpty() ? reason : reason + QLatin1Char('\n') + detail);
-    }
-    refreshStatus(m_currentRow);
-    ++m_currentRow;
-    ++m_runDone;
-    m_results.append(result);
-    if (m_reconvert == Reconvert::No) {
-        while (m_currentRow < m_currentList.size()
-               && FileStatus(m_currentList.at(m_currentRow).status) == FileStatus::Converted)
-            ++m_currentRow;
-    }
-    startNextRow();
-}
-
-void ConvClientDlg::showSummary()
-{
-    const filelist::RunCounts counts = filelist::countResults(m_results);
-    QString text = tr("Conversion Finished. Total = %1").arg(counts.total);
-    if (counts.succeeded > 0)
-        text += tr(", Successed = %1").arg(counts.succeeded);
-    if (counts.failed > 0)
-        text += tr(", Failed = %1").arg(counts.failed);
-    if (counts.skipped > 0)
-        text += tr(", Skipped = %1").arg(counts.skipped);
-    text += tr(".");
-    ask(QMessageBox::Information, text, QMessageBox::Ok);
-}
-
-void ConvClientDlg::showOfficeNote()
-{
-    if (!m_results.contains(ConvSucceeded))
-        return;
-    bool opensFormat = true;
-    switch (m_selectedFormat) {
-    case OutputFormat::Word: opensFormat = m_config.bWord2007; break;
-    case OutputFormat::Excel: opensFormat = m_config.bExcel2007; break;
-    case OutputFormat::PowerPoint: opensFormat = m_config.bPowerPoint2007; break;
-    default: break;
-    }
-    if (opensFormat)
-        return;
-    // No desktop program is registered for the document type: suggest an
-    // office suite that opens it.
-    if (ask(QMessageBox::Information,
-            tr("No installed program opens the docx, xlsx and pptx files. Would you like to install an office "
-               "suite that opens them?"),
-            QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
-        openUrl(QUrl(QStringLiteral(PDFVELLIX_OFFICE_SUITE_URL)));
+    m_run->start();
 }
 
 bool ConvClientDlg::confirmExit()
@@ -1322,7 +827,7 @@ bool ConvClientDlg::openUrl(const QUrl &url)
 
 void ConvClientDlg::reject()
 {
-    if ((!m_pdfList.isEmpty() || !m_pictureList.isEmpty() || !m_currentList.isEmpty()) && !confirmExit())
+    if ((!pdfList().isEmpty() || !pictureList().isEmpty()) && !confirmExit())
         return;
     writeSettings();
     stopConversion();
@@ -1332,7 +837,7 @@ void ConvClientDlg::reject()
 void ConvClientDlg::writeSettings()
 {
     m_config.sLastOpenedFolder = m_lastOpenedFolder;
-    m_config.iSelectedFormat = unsigned(m_selectedFormat);
+    m_config.iSelectedFormat = unsigned(selectedFormat());
     m_config.bApplyOCRInPDF = false;
     m_config.bApplyWatermark = false;
     m_config.bDstFolderType = m_ui->rbSameFolder->isChecked();

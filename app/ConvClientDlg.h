@@ -2,13 +2,16 @@
 // The main window: eight output-format buttons, the file list of the current
 // kind (PDF files for every format but Ocr, picture files for Ocr), the list
 // buttons, the destination folder, the Convert button and a status line for
-// the run's progress and for files it did not take. It owns the conversion
-// worker; the engine owns its working folder.
+// the run's progress and for files it did not take. It coordinates: the
+// records and rows of the list live in FileList, a conversion over them in
+// ConversionRun; the window owns both, the loader and the conversion worker,
+// and connects them to its controls. The engine owns its working folder.
 
 #include "ConvRecords.h"
+#include "ConversionRun.h"
+#include "FileList.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QItemSelection>
 #include <QList>
 #include <QMessageBox>
@@ -31,7 +34,7 @@ namespace Ui {
 class ConvClientDlg;
 }
 
-class ConvClientDlg : public QDialog {
+class ConvClientDlg : public QDialog, private RunHost {
     Q_OBJECT
 public:
     explicit ConvClientDlg(EnvConfig &config, QWidget *parent = nullptr);
@@ -39,19 +42,21 @@ public:
     ConvClientDlg(EnvConfig &config, std::unique_ptr<Converter> engine, QWidget *parent = nullptr);
     ~ConvClientDlg() override;
 
-    OutputFormat selectedFormat() const { return m_selectedFormat; }
-    bool isPictureKind() const { return m_selectedFormat == OutputFormat::Ocr; }
-    const QList<ConvFileInfo> &pdfList() const { return m_pdfList; }
-    const QList<ConvFileInfo> &pictureList() const { return m_pictureList; }
-    const QList<ConvFileInfo> &currentList() const { return m_currentList; }
+    OutputFormat selectedFormat() const { return m_fileList->selectedFormat(); }
+    bool isPictureKind() const { return m_fileList->isPictureKind(); }
+    const QList<ConvFileInfo> &pdfList() const { return m_fileList->records(false); }
+    const QList<ConvFileInfo> &pictureList() const { return m_fileList->records(true); }
+    const QList<ConvFileInfo> &currentList() const { return m_fileList->records(); }
+    FileList &fileList() const { return *m_fileList; }
+    ConversionRun &conversionRun() const { return *m_run; }
     bool controlsEnabled() const { return m_controlsEnabled; }
-    bool isConverting() const { return m_converting; }
+    bool isConverting() const { return m_run->isConverting(); }
     // The style sheet resource of the current skin.
     QString skinResource() const;
     QTableView *fileTable() const;
     ConvManager &convManager() const { return *m_convManager; }
     LoadManager &loadManager() const { return *m_loadManager; }
-    QStandardItemModel *fileModel() const { return m_model; }
+    QStandardItemModel *fileModel() const { return m_fileList->model(); }
     // The text of the status line under the list.
     QString statusLineText() const;
 
@@ -80,7 +85,7 @@ public:
     bool promptRowPassword(int row, bool afterWrongPassword = false);
     // Asks up to three times while the entered password is wrong; true when
     // the document opened.
-    bool unlockRow(int row);
+    bool unlockRow(int row) override;
     // The text of the state cell for a status.
     QString statusText(const ConvFileInfo &record) const;
 
@@ -91,8 +96,8 @@ public:
     // longer be the current one; files already in that list are left out.
     void appendLoadedItems(const QList<ConvFileInfo> &loaded, bool pictureKind);
     // After the options dialog: selects the OCR language and, when the
-    // program language changed to an offered one, applies the new catalogue,
-    // texts and skin at once.
+    // program language changed to one the dialog offers, applies the new
+    // catalogue, texts and skin at once.
     void applyChangedOptions(int previousLanguage);
 
 public slots:
@@ -127,20 +132,21 @@ protected:
     virtual bool confirmExit();
     // Every message box of the window goes through here (title "PDFVellix");
     // returns the button pressed. Tests answer it themselves.
-    virtual QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &text,
-                                            QMessageBox::StandardButtons buttons);
+    QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString &text,
+                                    QMessageBox::StandardButtons buttons) override;
     // The password dialog showing the prompt; false when it was cancelled.
     virtual bool askPassword(const QString &prompt, QString &password);
     // Hands a URL to the desktop's default program; false when none took it.
-    virtual bool openUrl(const QUrl &url);
+    bool openUrl(const QUrl &url) override;
     // The file dialog of Add Files with the list kind's filter.
     virtual QStringList chooseFiles(const QString &filter);
+    // Shows the options dialog modally; tests answer it themselves.
+    virtual void showOptionsDialog();
 
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
 
 private:
     void buildFileTable();
@@ -149,8 +155,6 @@ private:
     void fitScreen();
     void openAddress(const QString &address);
     void setStatusLine(const QString &text);
-    void workerFinished();
-    void showRunProgress();
     void readSettings();
     void connectSignals();
     void fillOcrLanguages();
@@ -158,24 +162,14 @@ private:
     void selectFormat(OutputFormat format);
     QPushButton *formatButton(OutputFormat format) const;
     void setControlsEnabled(bool enabled);
-    void refreshRows(bool full);
-    void refreshStatus(int row);
+    void listChanged();
     void restorePreviousPageText(int row);
-    bool isRunActive() const;
-    bool passesWriteTest() const;
-    bool startRun();
-    void startNextRow();
-    enum class RowPreparation { Prepared, RowFailed, RunEnds };
-    RowPreparation prepareRow(ConvFileInfo &record);
-    bool destinationIsUsable() const;
-    void fillOptions();
-    void handleResult(int result);
-    void endRun();
-    void readyRowsFrom(int row);
-    void showSummary();
-    void showOfficeNote();
     void setTableBackground(bool emptyList);
-    QList<ConvFileInfo> &storedListOf(bool pictureKind) { return pictureKind ? m_pictureList : m_pdfList; }
+    // RunHost
+    Destination runDestination() const override;
+    bool applyOcrInPdf() const override;
+    void runStateChanged(bool running) override;
+    void showRunStatus(const QString &text) override;
     void writeSettings();
     void stopConversion();
     void applySkin();
@@ -185,30 +179,12 @@ private:
     ConvManager *m_convManager = nullptr;
     LoadManager *m_loadManager = nullptr;
     ItemTableView *m_table = nullptr;
-    QStandardItemModel *m_model = nullptr;
     QItemSelectionModel *m_selectionModel = nullptr;
+    FileList *m_fileList = nullptr;
+    ConversionRun *m_run = nullptr;
 
-    QList<ConvFileInfo> m_pdfList;
-    QList<ConvFileInfo> m_pictureList;
-    QList<ConvFileInfo> m_currentList;
-    OutputFormat m_selectedFormat{0};
-    bool m_converting = false;
     bool m_controlsEnabled = true;
     QString m_previousPageText = QStringLiteral("All");
     QString m_lastOpenedFolder;
     class QLabel *m_statusLine = nullptr;
-    // Why a row failed, by source path, for the tooltip of its state cell.
-    QHash<QString, QString> m_failureReasons;
-
-    // Run state of a conversion over the list.
-    int m_currentRow = 0;
-    int m_timerId = -1;
-    int m_lastResult = ConvSucceeded;
-    // A row was handed to the worker and its finished() has not arrived yet.
-    bool m_awaitingWorker = false;
-    int m_runTotal = 0;
-    int m_runDone = 0;
-    QList<int> m_results;
-    enum class Reconvert { Undecided, Yes, No } m_reconvert = Reconvert::Undecided;
-    ConversionOptions m_options{};
 };

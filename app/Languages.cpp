@@ -89,6 +89,11 @@ bool isOffered(int index)
     return inRange(index) && kLanguages[index].offered;
 }
 
+bool isSelectable(int index)
+{
+    return index == 0 || isOffered(index);
+}
+
 QString supportPagePath(int index)
 {
     return QString::fromLatin1(inRange(index) ? kLanguages[index].supportPath : kDefaultSupportPath);

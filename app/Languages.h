@@ -28,6 +28,9 @@ QString catalogueName(int index);
 // 0..12.
 QString localeName(int index);
 bool isOffered(int index);
+// Listed in the options dialog and applied at once: the offered languages and
+// English, the source texts, so a user can always return to it.
+bool isSelectable(int index);
 QString supportPagePath(int index);
 
 // Base address of the language's national site; the default site for a

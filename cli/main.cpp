@@ -194,8 +194,10 @@ int parseArguments(const QStringList &commandLine, CliRequest &request)
         QStringLiteral("file"));
     const QCommandLineOption ocrInPdf(QStringLiteral("ocr-in-pdf"),
                                       QStringLiteral("Also recognise text in the pictures of PDF pages."));
-    const QCommandLineOption ocrLang(QStringLiteral("ocr-lang"),
-                                     QStringLiteral("Recognition language: eng, chi_sim, chi_tra, jpn, kor or rus."),
+    // The options carry the names of the desktop's options dialog; the
+    // second name is the older one, still accepted.
+    const QCommandLineOption ocrLang({QStringLiteral("document-language"), QStringLiteral("ocr-lang")},
+                                     QStringLiteral("OCR document language: eng, chi_sim, chi_tra, jpn, kor or rus."),
                                      QStringLiteral("lang"), QStringLiteral("eng"));
     const QCommandLineOption dumpPage(
         QStringLiteral("dump-page"),
@@ -215,7 +217,7 @@ int parseArguments(const QStringList &commandLine, CliRequest &request)
     // HTML output
     const QCommandLineOption ignoreImages(QStringLiteral("ignore-images"),
                                           QStringLiteral("HTML: white page backgrounds, no pictures or drawings."));
-    const QCommandLineOption ignoreLinks(QStringLiteral("ignore-links"),
+    const QCommandLineOption ignoreLinks({QStringLiteral("ignore-hyperlinks"), QStringLiteral("ignore-links")},
                                          QStringLiteral("HTML: leave out the web links of the pages."));
     parser.addOptions({ignoreImages, ignoreLinks});
     const cli::PictureOptions pictureOptions(parser);

@@ -8,7 +8,7 @@ _pdfvellix_cli()
         -f|--format)
             COMPREPLY=($(compgen -W "word excel powerpoint image html epub text ocr" -- "$cur"))
             return ;;
-        --ocr-lang)
+        --document-language|--ocr-lang)
             COMPREPLY=($(compgen -W "eng chi_sim chi_tra jpn kor rus" -- "$cur"))
             return ;;
         --image-mode)

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <climits>
+#include <memory>
 #include <csignal>
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -303,7 +304,38 @@ void copyPath(char *destination, std::size_t capacity, const QString &path)
     copyText(destination, capacity, QFile::encodeName(path).constData());
 }
 
+// The alternate signal stack of a worker thread; the thread's end disables
+// it before the memory goes.
+constexpr std::size_t kThreadAltStackBytes = 256 * 1024;
+
+struct ThreadAltStack {
+    std::unique_ptr<char[]> memory;
+    ~ThreadAltStack()
+    {
+        if (!memory)
+            return;
+        stack_t disable{};
+        disable.ss_flags = SS_DISABLE;
+        sigaltstack(&disable, nullptr);
+    }
+};
+
+thread_local ThreadAltStack t_altStack;
+
 } // namespace
+
+void prepareThreadForCrashes()
+{
+    stack_t current{};
+    if (t_altStack.memory || (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)))
+        return;
+    auto memory = std::make_unique<char[]>(kThreadAltStackBytes);
+    stack_t alternate{};
+    alternate.ss_sp = memory.get();
+    alternate.ss_size = kThreadAltStackBytes;
+    if (sigaltstack(&alternate, nullptr) == 0)
+        t_altStack.memory = std::move(memory);
+}
 
 CrashHandler::CrashHandler(const QString &logPath, const QString &reportFolder)
     : m_logPath(logPath)

@@ -56,4 +56,12 @@ private:
     bool m_installed = false;
 };
 
+// Gives the calling thread an alternate signal stack of its own, released
+// when the thread ends. The handler runs on such a stack, and the one the
+// handler installs serves only its own thread: without this a stack overflow
+// in a worker thread ends the process before the handler can write a report.
+// Call it first in every worker thread, e.g. from QThread::started through a
+// direct connection. A thread that has an alternate stack keeps it.
+void prepareThreadForCrashes();
+
 } // namespace diagnostics

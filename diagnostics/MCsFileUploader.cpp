@@ -3,6 +3,7 @@
 #include "MCsFileUploadHelper.h"
 #include "ReportServerSettings.h"
 
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
@@ -71,8 +72,12 @@ QString MCsFileUploader::buildServerPath()
 
 QByteArray MCsFileUploader::formHead(const QByteArray &boundary, const QString &fileName)
 {
+    // Only the archive's own name is sent: its folders would name the user.
+    // A quote or line break cannot end the header early.
+    QString name = QFileInfo(fileName).fileName();
+    name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     return "--" + boundary + kCrLf + field("action") + "file_upload" + separator(boundary)
-        + "Content-Disposition: form-data; name=\"sfile\"; filename=\"" + fileName.toUtf8() + "\"\r\n"
+        + "Content-Disposition: form-data; name=\"sfile\"; filename=\"" + name.toUtf8() + "\"\r\n"
         + "Content-Type: application/octet-stream\r\n\r\n";
 }
 

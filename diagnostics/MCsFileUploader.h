@@ -33,7 +33,8 @@ public:
     void setPassword(const QString &password) { m_password = password; }
     bool isRunning() const { return m_running; }
 
-    // The multipart body around the file, separated by boundary B.
+    // The multipart body around the file, separated by boundary B; the file
+    // is named by its base name alone.
     static QByteArray formHead(const QByteArray &boundary, const QString &fileName);
     static QByteArray formTail(const QByteArray &boundary, const QString &password, const QString &description,
                                const QString &email);

@@ -325,4 +325,175 @@
         <translation>取消(&amp;C)</translation>
     </message>
 </context>
+<context>
+    <name>OptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Select Language of Program</source>
+        <translation>选择程序语言</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Watermark Setting</source>
+        <translation>水印设置</translation>
+    </message>
+    <message>
+        <source>Label Text:</source>
+        <translation>标签文字：</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Convert PDF to Excel</source>
+        <translation>PDF 转换为 Excel</translation>
+    </message>
+    <message>
+        <source>Each page into a single Excel sheet</source>
+        <translation>每页转换为一个单独的 Excel 工作表</translation>
+    </message>
+    <message>
+        <source>Retain the values without formatting</source>
+        <translation>保留数值，不保留格式</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Retain the values with formatting</source>
+        <translation>保留数值和格式</translation>
+    </message>
+    <message>
+        <source>Combine all pages into a single Excel sheet</source>
+        <translation>所有页面合并为一个 Excel 工作表</translation>
+    </message>
+    <message>
+        <source>Only retain table content</source>
+        <translation>只保留表格内容</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Extract Images</source>
+        <translation>提取图片</translation>
+    </message>
+    <message>
+        <source>Each page of PDF files as an image</source>
+        <translation>PDF 文件的每一页转换为一张图片</translation>
+    </message>
+    <message>
+        <source>Extract all images in the PDF files</source>
+        <translation>提取 PDF 文件中的所有图片</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>图片格式</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>HTML Setting</source>
+        <translation>HTML 设置</translation>
+    </message>
+    <message>
+        <source>Ignore Hyperlinks</source>
+        <translation>忽略超链接</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>图片设置</translation>
+    </message>
+    <message>
+        <source>Ignore Images</source>
+        <translation>忽略图片</translation>
+    </message>
+    <message>
+        <source>EPUB</source>
+        <translation>EPUB</translation>
+    </message>
+    <message>
+        <source>Convert PDF to EPUB</source>
+        <translation>PDF 转换为 EPUB</translation>
+    </message>
+    <message>
+        <source>Text and images to EPUB</source>
+        <translation>文字和图片转换为 EPUB</translation>
+    </message>
+    <message>
+        <source>Each page as an image to EPUB</source>
+        <translation>每页作为一张图片转换为 EPUB</translation>
+    </message>
+    <message>
+        <source>Book Cover</source>
+        <translation>书籍封面</translation>
+    </message>
+    <message>
+        <source>No book cover</source>
+        <translation>无封面</translation>
+    </message>
+    <message>
+        <source>Add a book cover</source>
+        <translation>添加封面</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>Identify and convert scanning images with OCR technology</source>
+        <translation>使用 OCR 技术识别并转换扫描图片</translation>
+    </message>
+    <message>
+        <source>OCR technology can identify Character from scanning files</source>
+        <translation>OCR 技术可以识别扫描文件中的文字</translation>
+    </message>
+    <message>
+        <source>Document Language:</source>
+        <translation>文档语言：</translation>
+    </message>
+    <message>
+        <source>Activate OCR will slow down the conversion. You can disable it When you convert the ordinary PDF documents.</source>
+        <translation>启用 OCR 会降低转换速度。转换普通 PDF 文档时可以关闭它。</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.bmp *.png *.gif *tif)</source>
+        <translation>图片 (*.jpg *.bmp *.png *.gif *tif)</translation>
+    </message>
+</context>
 </TS>

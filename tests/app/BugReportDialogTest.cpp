@@ -153,7 +153,9 @@ TEST(BugReportDialog, SendUploadsTheArchiveAndClosesOnSuccess)
     // The archive travels whole; its entry names appear in its headers.
     for (const char *entry : {"userinfo.txt", "programState.txt", "userDesc.txt", "log.txt", "dumpfile.dmp"})
         EXPECT_TRUE(server.body.contains(entry)) << entry;
-    EXPECT_TRUE(server.body.contains("filename=\"" + folder.path("PDF_KORVALT_CN_131115_.zip").toUtf8() + "\""));
+    // The archive is named without the local folders it lies in.
+    EXPECT_TRUE(server.body.contains("filename=\"PDF_KORVALT_CN_131115_.zip\""));
+    EXPECT_FALSE(server.body.contains(folder.path("PDF_KORVALT_CN_131115_.zip").toUtf8()));
     EXPECT_TRUE(server.body.contains("name=\"password\"\r\n\r\n654321\r\n"));
     EXPECT_TRUE(server.body.contains("name=\"description\"\r\n\r\nOrvaneLab\r\n"));
     QFile description(folder.path("userDesc.txt"));

@@ -224,10 +224,10 @@ TEST_F(MainWindowTest, WindowLeavesTheWorkingFolderToTheEngine)
     QDir(folder).removeRecursively();
 }
 
-TEST_F(MainWindowTest, OptionsButtonStaysDisabledAndConvertNeedsFiles)
+TEST_F(MainWindowTest, OptionsButtonIsEnabledAndConvertNeedsFiles)
 {
     TestDlg window(config);
-    EXPECT_FALSE(button(window, "btnOptions")->isEnabled());
+    EXPECT_TRUE(button(window, "btnOptions")->isEnabled());
     EXPECT_FALSE(button(window, "btnConvert")->isEnabled());
     EXPECT_FALSE(button(window, "btnOpenExplorer")->isVisibleTo(&window));
     window.appendLoadedItems({recordFor(QStringLiteral("/docs/a.pdf"))});

@@ -810,11 +810,12 @@ TEST_F(FileListTest, KeyboardReachesEveryControl)
     load(*dlg, {pdf(QStringLiteral("listed.pdf"))});
     dlg->show();
     QApplication::setActiveWindow(dlg.get());
-    // Disabled controls (Options, and Remove without a selection) and the
-    // unchecked radio button of the pair are passed over, as usual.
-    const QStringList expected = {"btnHelp",     "btnWord",   "btnExcel",  "btnImage",      "btnPowerPoint",
-                                  "btnHtml",     "btnEPUB",   "btnText",   "btnOCR",        "fileTable",
-                                  "btnAddFiles", "btnClear",  "btnAbout",  "rbSameFolder",  "leDstFilePath",
+    // Disabled controls (Remove without a selection) and the unchecked
+    // radio button of the pair are passed over, as usual.
+    const QStringList expected = {"btnHelp",     "btnWord",    "btnExcel",  "btnImage",      "btnPowerPoint",
+                                  "btnHtml",     "btnEPUB",    "btnText",   "btnOCR",        "fileTable",
+                                  "btnAddFiles", "btnOptions", "btnClear",  "btnAbout",      "rbSameFolder",
+                                  "leDstFilePath",
                                   "btnOpen",     "btnConvert", "m_taobaoContact", "btnHelp"};
     auto *help = dlg->findChild<QWidget *>(QStringLiteral("btnHelp"));
     help->setFocus(Qt::TabFocusReason);

@@ -60,6 +60,7 @@ TEST(CrashHandler, FaultsLeaveStateAndDumpAndEndTheProcess)
         {"illegal", SIGILL, "Reason: Illegal Instruction (0xc000001d) at address 0x", true},
         {"abort", SIGABRT, "Reason: Unknown exception (0x6) at address 0x", false},
         {"stack", SIGSEGV, "Reason: Stack Overflow (0xc00000fd) at address 0x", true},
+        {"thread-stack", SIGSEGV, "Reason: Stack Overflow (0xc00000fd) at address 0x", true},
     };
     for (const CrashCase &c : cases) {
         SCOPED_TRACE(c.kind);

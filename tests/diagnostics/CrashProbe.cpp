@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -66,6 +67,14 @@ int crash(const char *kind)
         std::abort();
     else if (std::strcmp(kind, "stack") == 0)
         return overflowStack(0);
+    else if (std::strcmp(kind, "thread-stack") == 0) {
+        // A worker thread overflows its own stack.
+        std::thread worker([] {
+            diagnostics::prepareThreadForCrashes();
+            overflowStack(0);
+        });
+        worker.join();
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "LoopbackHttpServer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QNetworkReply>
@@ -89,7 +90,7 @@ TEST(ReportUpload, SendsTheMultipartFormAndReportsTheLocation)
     ASSERT_TRUE(type.hasMatch()) << server.headers.value("content-type").constData();
     const QByteArray b = type.captured(1).toLatin1();
     const QByteArray expected = "--" + b + "\r\nContent-Disposition: form-data; name=\"action\"\r\n\r\nfile_upload"
-        + "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"sfile\"; filename=\"" + file.toUtf8()
+        + "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"sfile\"; filename=\"" + QFileInfo(file).fileName().toUtf8()
         + "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + kArchiveBytes
         + "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"password\"\r\n\r\n123456"
         + "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"description\"\r\n\r\nOrvaneLab"
@@ -100,6 +101,26 @@ TEST(ReportUpload, SendsTheMultipartFormAndReportsTheLocation)
     for (const QList<QVariant> &step : progress)
         largestTotal = std::max(largestTotal, step.at(1).toLongLong());
     EXPECT_EQ(largestTotal, expected.size());
+}
+
+// The local folders name the user: only the base name is sent, and a quote
+// or line break in it cannot end the part's header.
+TEST(ReportUpload, FileFieldCarriesTheBaseNameOnly)
+{
+    const struct {
+        const char *path;
+        const char *sent;
+    } cases[] = {
+        {"/home/alice/.local/share/PDFVellix/report.zip", "report.zip"},
+        {"report.zip", "report.zip"},
+        {"/tmp/a\"b\r\nX-Evil: 1.zip", "abX-Evil: 1.zip"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray head = MCsFileUploader::formHead("--7", QString::fromUtf8(c.path));
+        EXPECT_TRUE(head.contains(QByteArray("filename=\"") + c.sent + "\"\r\n")) << c.path << head.constData();
+        EXPECT_FALSE(head.contains("/tmp")) << c.path;
+        EXPECT_FALSE(head.contains("alice")) << c.path;
+    }
 }
 
 TEST(ReportUpload, FailuresAreReportedWithTheirReason)

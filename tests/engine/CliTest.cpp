@@ -107,6 +107,40 @@ TEST(Cli, ExitCodes)
     }
 }
 
+// The choices of the desktop's options dialog for the formats the converter
+// writes, by the dialog's names; the older names still work.
+TEST(Cli, OptionsCarryTheNamesOfTheOptionsDialog)
+{
+    const CliRun help = runCli({QStringLiteral("--help")});
+    ASSERT_EQ(help.exitCode, 0);
+    for (const char *name : {"--image-mode", "--image-format", "--ignore-hyperlinks", "--ignore-images",
+                             "--document-language", "--ocr-in-pdf", "--watermark"})
+        EXPECT_TRUE(help.out.contains(name)) << name;
+
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("a").save(plain));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {
+        {{QStringLiteral("--document-language"), QStringLiteral("xx"), QStringLiteral("--info"), plain}, 1},
+        {{QStringLiteral("--document-language"), QStringLiteral("jpn"), QStringLiteral("--info"), plain}, 0},
+        {{QStringLiteral("--format"), QStringLiteral("html"), QStringLiteral("--ignore-hyperlinks"),
+          QStringLiteral("--output"), out, plain},
+         0},
+        {{QStringLiteral("--format"), QStringLiteral("html"), QStringLiteral("--ignore-links"),
+          QStringLiteral("--output"), out, plain},
+         0},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(c.arguments.join(u' ')) << run.err.constData();
+    }
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("out/plain/index.html"))));
+}
+
 TEST(Cli, DumpPagePrintsThePageModel)
 {
     QTemporaryDir dir;
