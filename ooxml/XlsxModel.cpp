@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 namespace {
 
@@ -15,14 +14,12 @@ QByteArray bytesOf(const T &value)
     return QByteArray(reinterpret_cast<const char *>(&value), sizeof(T));
 }
 
+// Records without padding compare byte for byte.
 template <typename T>
 int addUniqueValue(BArray<T> &list, const T &value)
 {
-    for (int i = 0; i < list.GetSize(); ++i) {
-        if (std::memcmp(&list[i], &value, sizeof(T)) == 0)
-            return i;
-    }
-    return list.Add(value);
+    const int found = list.Find(value);
+    return found >= 0 ? found : list.Add(value);
 }
 
 // Equal run lists give equal keys: every field, with separators that no

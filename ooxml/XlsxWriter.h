@@ -58,6 +58,8 @@ public:
     bool operator==(const CFontInfo &other) const;
 };
 
+// The plain records below have no padding: the lists compare them byte for
+// byte.
 struct CFillInfo
 {
     std::uint32_t color = 0; // 0xAARRGGBB
@@ -156,6 +158,8 @@ struct CCellRangeStyle
     std::int32_t indent = 0;
     std::int32_t text = -1;
 };
+
+static_assert(sizeof(CFillInfo) == 8 && sizeof(CBorderInfo) == 32 && sizeof(CCellStyle) == 28);
 
 class CXlsxWriter
 {

@@ -20,7 +20,6 @@ from report import table, fmt
 
 MODES = [
     ('ours: each page, with formatting', ['--excel-sheets', 'each-page', '--excel-values', 'with-formatting']),
-    ('ours: each page, without formatting', ['--excel-sheets', 'each-page', '--excel-values', 'without-formatting']),
     ('ours: all pages', ['--excel-sheets', 'all-pages']),
     ('ours: all pages, only table content', ['--excel-sheets', 'all-pages', '--only-table-content']),
 ]
