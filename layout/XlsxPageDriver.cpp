@@ -23,8 +23,9 @@
 // Progress within the page band: 0.4 after extraction (0.1 with recognition,
 // whose regions run to 0.8), 0.8 after the clean-up (0.9), the band's end
 // when the sheet is filled. A page that cannot be converted leaves its sheet
-// empty and the file goes on; with all pages in one sheet, a failed last
-// page fails the file, since the sheet is built from it.
+// empty and the file goes on; with all pages in one sheet the pages stacked
+// before it stay, and when it is the last page they are laid out without a
+// background picture.
 
 #include "XlsxPageDriver.h"
 
@@ -85,10 +86,12 @@ public:
 private:
     bool extractPage(Converter &converter, const ConvFileInfo &file, int pageNumber, const ConversionOptions &options,
                      const ProgressBand &band);
-    bool fillSheet(Converter &converter, int ordinal, int pageNumber, const ConversionOptions &options);
+    bool fillSheet(Converter &converter, int ordinal, int pageNumber, const ConversionOptions &options, int width,
+                   int height, bool withBackground);
 
     std::unique_ptr<CXlsxWriter> m_writer;
     int m_pageCount = 0;
+    int m_stackWidth = 0; // width of the last page stacked into the shared sheet
 };
 
 bool XlsxOutput::begin(Converter &converter, const ConvFileInfo &file, const ConversionOptions &options)
@@ -98,6 +101,7 @@ bool XlsxOutput::begin(Converter &converter, const ConvFileInfo &file, const Con
     if (m_pageCount == 0 || folder.isEmpty())
         return false;
     m_writer = std::make_unique<CXlsxWriter>();
+    m_writer->SetStopCheck(&conv::stopIsRequested);
     return m_writer->Begin(QDir::fromNativeSeparators(fieldText(file.outputPath)), m_pageCount,
                            options.eachPageIntoExcelSheet != 0, options.retainWithoutFormatting != 0,
                            options.retainOnlyTableContent != 0, folder);
@@ -134,28 +138,38 @@ bool XlsxOutput::convertPage(Converter &converter, const ConvFileInfo &file, int
     if (!extractPage(converter, file, pageNumber, options, band)) {
         // Lines of earlier stacked pages stay for the shared sheet.
         endPage(converter, band, eachPage);
-        if (conv::stopIsRequested() || (!eachPage && lastPage))
+        if (conv::stopIsRequested())
             return false;
-        converter.notePageFailure(pageNumber);
-        if (eachPage)
+        if (eachPage) {
             m_writer->SetSheetName(ordinal - 1, QStringLiteral("Page %1").arg(pageNumber));
-        return true;
+        } else if (lastPage && m_stackWidth > 0) {
+            // The pages stacked so far still make the sheet, without a background.
+            const int height = converter.pageModel().verticalOffset;
+            fillSheet(converter, ordinal, pageNumber, options, m_stackWidth, height, false);
+            converter.releasePageData(true);
+        }
+        return false; // the Converter reports the page and goes on
     }
     conv::setPageProgress(options.applyOCRInPDF ? 0.9f : 0.8f);
 
+    PageModel &model = converter.pageModel();
+    const int width = model.pagePixelBox.x1 - model.pagePixelBox.x0;
+    const int height = model.pagePixelBox.y1 - model.pagePixelBox.y0;
     if (!eachPage && !lastPage) {
-        PageModel &model = converter.pageModel();
-        model.verticalOffset += model.pagePixelBox.y1 - model.pagePixelBox.y0;
+        model.verticalOffset += height;
+        m_stackWidth = width;
         endPage(converter, band, false);
         return true;
     }
-    const bool filled = fillSheet(converter, ordinal, pageNumber, options);
+    const bool filled = fillSheet(converter, ordinal, pageNumber, options, width, model.verticalOffset + height, true);
     endPage(converter, band);
     return filled;
 }
 
-// Steps of the page that is laid out: filter, clean, grid, sheet.
-bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, const ConversionOptions &options)
+// Steps of the page that is laid out: filter, clean, grid over 0, 0, width,
+// height, sheet (with the page's picture as background when asked).
+bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, const ConversionOptions &options,
+                           int width, int height, bool withBackground)
 {
     PageModel &model = converter.pageModel();
     if (!options.eachPageIntoExcelSheet && options.retainOnlyTableContent)
@@ -171,8 +185,6 @@ bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, co
         pagelayout::fitSpansToCells(model.lines, model.tables);
     }
 
-    const int width = model.pagePixelBox.x1 - model.pagePixelBox.x0;
-    const int height = model.verticalOffset + model.pagePixelBox.y1 - model.pagePixelBox.y0;
     LayoutGrid grid;
     QList<GridCell> cells;
     try {
@@ -184,6 +196,9 @@ bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, co
     }
     if (conv::stopIsRequested())
         return false;
+    const DocTableInput input = toDocTableInput(grid, cells, model.lines, model.tables, 300);
+    if (!withBackground)
+        return m_writer->AddPage(ordinal, pageNumber, input, QString());
 
     // A name of our own: several conversions may share the working folder.
     QTemporaryFile picture(Converter::temporaryFolder() + QStringLiteral("sheet-XXXXXX.jpg"));
@@ -195,8 +210,6 @@ bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, co
                  qUtf8Printable(QDir::toNativeSeparators(picture.fileName())));
         return false;
     }
-    const DocTableInput input = toDocTableInput(grid, cells, model.lines, model.tables, 300);
-    m_writer->SetStopCheck(&conv::stopIsRequested);
     return m_writer->AddPage(ordinal, pageNumber, input, picture.fileName());
 }
 
@@ -204,7 +217,6 @@ bool XlsxOutput::finish(Converter &, const ConvFileInfo &file)
 {
     if (!m_writer)
         return false;
-    m_writer->SetStopCheck(&conv::stopIsRequested);
     m_writer->SetProgress([](double share) { conv::conversionProgress = 90.0f + 10.0f * float(share); });
     const int result = m_writer->Save();
     m_writer.reset();

@@ -111,13 +111,15 @@ bool CXlsxWriter::AddPage(int ordinal, int pageNumber, const DocTableInput &grid
     const int sheet = m_eachPage ? ordinal - 1 : 0;
     if (!SheetAt(sheet) || grid.resolution <= 0)
         return false;
-    std::unique_ptr<COOXImage> picture = LoadPicture(backgroundFile);
-    if (!picture)
-        return false;
-    const int pictureIndex = AddPicture(std::move(picture));
-    if (pictureIndex < 0)
-        return false;
-    m_sheets[sheet]->picture = pictureIndex;
+    if (!backgroundFile.isEmpty()) {
+        std::unique_ptr<COOXImage> picture = LoadPicture(backgroundFile);
+        if (!picture)
+            return false;
+        const int pictureIndex = AddPicture(std::move(picture));
+        if (pictureIndex < 0)
+            return false;
+        m_sheets[sheet]->picture = pictureIndex;
+    }
 
     SetSheetName(sheet, m_eachPage ? QStringLiteral("Page %1").arg(pageNumber) : QStringLiteral("All Page"));
     const int rows = int(grid.rowHeights.size());

@@ -176,9 +176,10 @@ public:
 
     // Fills the page's sheet (the shared sheet without eachPageIntoSheet)
     // from a layout grid: names it, sizes its rows and columns from pixels at
-    // grid.resolution, makes the page picture its background and turns every
-    // grid cell into a styled range. False, adding nothing, when the
-    // picture cannot be loaded or the grid is unusable.
+    // grid.resolution, makes the page picture (a JPEG file; none when the
+    // path is empty) its background and turns every grid cell into a styled
+    // range. False, adding nothing, when the picture cannot be loaded or the
+    // grid is unusable.
     bool AddPage(int ordinal, int pageNumber, const DocTableInput &grid, const QString &backgroundFile);
 
     // Replaces the sheet's grid by rows x columns empty cells (clamped to

@@ -372,7 +372,7 @@ TEST(XlsxWriter, BackgroundPictureStoredOnceAndOnlySheetsWithOneGetRelationships
               QStringList({"jpeg", "rels", "xml"}));
 }
 
-TEST(XlsxWriter, PageThatCannotLoadItsPictureAddsNothing)
+TEST(XlsxWriter, PageThatCannotLoadItsPictureAddsNothingAndOneWithoutPictureHasNoRelationships)
 {
     Book book(1);
     DocTableInput grid;
@@ -389,6 +389,15 @@ TEST(XlsxWriter, PageThatCannotLoadItsPictureAddsNothing)
     EXPECT_EQ(book.writer.Sheet(0)->RowCount(), 0);
     EXPECT_EQ(book.writer.SharedStrings().GetSize(), 0);
     EXPECT_EQ(book.writer.Pictures().GetSize(), 0);
+
+    // No picture asked for: the cells without a background.
+    ASSERT_TRUE(book.writer.AddPage(1, 1, grid, QString()));
+    EXPECT_EQ(book.writer.Sheet(0)->picture, -1);
+    EXPECT_EQ(book.writer.SharedStrings().GetSize(), 1);
+    const Saved saved = save(book);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_TRUE(saved.names().filter(QStringLiteral("xl/worksheets/_rels/")).isEmpty());
+    EXPECT_FALSE(saved.part("xl/worksheets/sheet1.xml").contains("<picture"));
 }
 
 // A 2 x 2 grid at 300 dpi: columns 300 and 900 px, rows 100 and 60 px. The
