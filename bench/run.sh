@@ -2,7 +2,8 @@
 # Side-by-side measurements of our CLI and the peer tools on the same inputs
 # in the same run; prints Markdown tables of speed ratios and quality figures.
 #
-#   bench/run.sh [--record] [SUITE...]     suites: text, ocr, html, image (default: text and ocr)
+#   bench/run.sh [--record] [SUITE...]     suites: text, ocr, html, image, tables-xlsx
+#                                          (default: text and ocr)
 #
 #   --record      also append the tables to bench/RESULTS.md
 #   RUNS=3        runs per file for text and picture speed (the median counts)
@@ -11,7 +12,9 @@
 #
 # Peers: pdftotext, pdftohtml, pdftoppm, pdfimages (poppler-utils), mutool
 # (mupdf-tools), tesseract, chromium (renders the HTML pages); all in
-# tools/debian-packages.txt. The Debian books and the rendered CJK/Cyrillic
+# tools/debian-packages.txt; tables-xlsx scores workbooks with
+# ../shared/corpus/tools/tables (python3-openpyxl) beside mutool's table CSVs.
+# The Debian books and the rendered CJK/Cyrillic
 # pages come from ../shared/corpus/tools/get-debian-docs.sh (run as root).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -36,9 +39,10 @@ for tool in "${tools[@]}"; do
 done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPDFVELLIX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target pdfvellix-cli bench_word_distance bench_page_likeness >/dev/null
+cmake --build "$build" --target pdfvellix-cli bench_word_distance bench_page_likeness bench_tables >/dev/null
 
 exec python3 "$root/bench/harness/main.py" --cli "$build/cli/pdfvellix-cli" \
     --word-distance "$build/bench/word_distance" --page-likeness "$build/bench/page_likeness" \
+    --bench-tables "$build/bench/tables" \
     --corpus "$corpus" --debian-docs "$debian_docs" \
     --runs "${RUNS:-3}" --ocr-runs "${OCR_RUNS:-1}" "${record[@]}" "$@"

@@ -14,9 +14,11 @@
 #include "PdfDocument.h"
 #include "PictureOptions.h"
 #include "SourceNameBytes.h"
+#include "SheetOptions.h"
 #include "PictureOutput.h"
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
+#include "XlsxPageDriver.h"
 #include "WorkingFolder.h"
 
 #include <QCommandLineParser>
@@ -63,6 +65,7 @@ struct CliRequest {
     bool ignoreImages = false;
     bool ignoreLinks = false;
     cli::PictureRequest pictures; // --image-mode, --image-format, --watermark*
+    cli::SheetRequest sheets;     // --excel-sheets, --excel-values, --only-table-content
 };
 
 struct FormatName {
@@ -221,14 +224,19 @@ int parseArguments(const QStringList &commandLine, CliRequest &request)
                                          QStringLiteral("HTML: leave out the web links of the pages."));
     parser.addOptions({ignoreImages, ignoreLinks});
     const cli::PictureOptions pictureOptions(parser);
+    const cli::SheetOptions sheetOptions(parser);
     parser.process(commandLine);
     request.verbose = parser.isSet(verbose);
     request.logFile = parser.value(log);
     request.ignoreImages = parser.isSet(ignoreImages);
     request.ignoreLinks = parser.isSet(ignoreLinks);
-    QString pictureError;
-    if (!pictureOptions.read(parser, request.pictures, pictureError)) {
-        printError(pictureError);
+    QString optionError;
+    if (!pictureOptions.read(parser, request.pictures, optionError)) {
+        printError(optionError);
+        return ExitUsage;
+    }
+    if (!sheetOptions.read(parser, request.sheets, optionError)) {
+        printError(optionError);
         return ExitUsage;
     }
 
@@ -455,6 +463,7 @@ ConversionOptions optionsFor(const CliRequest &request)
     options.applyOCRInPDF = request.ocrInPdf ? 1 : 0;
     setField(options.imageFormat, imageFormatForSetting(0));
     request.pictures.applyTo(options);
+    request.sheets.applyTo(options);
     setField(options.documentLanguage, request.ocrLanguage);
     // HTML output
     options.ignoreImages = request.ignoreImages ? 1 : 0;
@@ -584,6 +593,7 @@ int main(int argc, char *argv[])
     layout::installTableDetection();
     layout::installTextDriver();
     layout::installHtmlDriver();
+    layout::installXlsxDriver();
     pictures::installPictureDriver();
     CliRequest request;
     const int parsed = parseArguments(commandLine, request);

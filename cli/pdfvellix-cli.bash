@@ -17,6 +17,12 @@ _pdfvellix_cli()
         --image-format)
             COMPREPLY=($(compgen -W "jpg png bmp gif tiff" -- "$cur"))
             return ;;
+        --excel-sheets)
+            COMPREPLY=($(compgen -W "each-page all-pages" -- "$cur"))
+            return ;;
+        --excel-values)
+            COMPREPLY=($(compgen -W "without-formatting with-formatting" -- "$cur"))
+            return ;;
         -o|--output)
             COMPREPLY=($(compgen -d -- "$cur"))
             return ;;

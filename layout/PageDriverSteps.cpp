@@ -12,9 +12,9 @@ ProgressBand currentProgressBand()
     return {conv::pageBandStart.load(), conv::pageBandEnd.load()};
 }
 
-void endPage(Converter &converter, const ProgressBand &band)
+void endPage(Converter &converter, const ProgressBand &band, bool clearLines)
 {
-    converter.releasePageData(true);
+    converter.releasePageData(clearLines);
     conv::pageBandStart = band.start;
     conv::pageBandEnd = band.end;
     conv::conversionProgress = band.end;

@@ -14,9 +14,10 @@ struct ProgressBand {
 };
 ProgressBand currentProgressBand();
 
-// Releases the page with its lines, restores the band and moves the
-// progress to the band's end.
-void endPage(Converter &converter, const ProgressBand &band);
+// Releases the page with its lines (without them when clearLines is false:
+// pages stacked into one output keep theirs), restores the band and moves
+// the progress to the band's end.
+void endPage(Converter &converter, const ProgressBand &band, bool clearLines = true);
 
 // Recognises the usable picture regions of the extracted page, each in its
 // share of 0.1 .. 0.8 of the band, at the page's resolution, and appends

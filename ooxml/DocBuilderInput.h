@@ -47,6 +47,9 @@ struct DocGridCell
     int contentKind = Empty;
     int contentLine = -1; // index into the lines
     int tableCell = -1; // index into the ruled cells
+    // Left, top, right, bottom: 1 when the block's edge lies on that edge of
+    // its ruled cell (only such edges take the cell's rules).
+    std::uint8_t sharedEdges[4] = {};
 };
 
 // A ruled cell found by table detection. Border widths are points (a stroke

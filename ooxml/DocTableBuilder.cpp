@@ -14,6 +14,7 @@
 // cell top).
 
 #include "DocModel.h"
+#include "GridCellText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,68 +40,18 @@ int addUnique(BArray<T> &list, const T &value)
 
 int pointsOf(double pixels, int resolution) { return int(std::lround(pixels * 72.0 / resolution)); }
 
-// The union of the spans' boxes of the lines; false when there is no span.
-bool textBox(const QList<const DocLine *> &lines, DocBox *box)
-{
-    bool any = false;
-    for (const DocLine *line : lines) {
-        for (const DocSpan &span : line->spans) {
-            if (!any) {
-                *box = span.box;
-                any = true;
-                continue;
-            }
-            box->x0 = std::min(box->x0, span.box.x0);
-            box->y0 = std::min(box->y0, span.box.y0);
-            box->x1 = std::max(box->x1, span.box.x1);
-            box->y1 = std::max(box->y1, span.box.y1);
-        }
-    }
-    return any;
-}
-
-// The lines a grid cell shows: its one line, or every line whose centre lies
-// inside a block of several lines.
-QList<const DocLine *> cellLines(const DocGridCell &cell, const QList<DocLine> &lines)
-{
-    QList<const DocLine *> found;
-    if (cell.contentKind == DocGridCell::OneLine && cell.contentLine >= 0 && cell.contentLine < lines.size()) {
-        found.append(&lines[cell.contentLine]);
-    } else if (cell.contentKind == DocGridCell::SeveralLines) {
-        for (const DocLine &line : lines) {
-            const int cx = (line.box.x0 + line.box.x1) / 2;
-            const int cy = (line.box.y0 + line.box.y1) / 2;
-            if (cx >= cell.box.x0 && cx < cell.box.x1 && cy >= cell.box.y0 && cy < cell.box.y1)
-                found.append(&line);
-        }
-    }
-    return found;
-}
-
 void alignText(const DocBox &text, const DocBox &cell, int resolution, CTableCellStyle *style)
 {
-    const int left = std::max(0, text.x0 - cell.x0);
-    const int right = std::max(0, cell.x1 - text.x1);
-    if (left == 0) {
-        style->hAlign = CellLeft;
-    } else if (std::min(left, right) > 0.9 * std::max(left, right)) {
-        style->hAlign = CellCenter;
-    } else {
-        style->hAlign = CellLeft;
-        style->indent = pointsOf(left, resolution);
-    }
-    const int top = std::max(0, text.y0 - cell.y0);
-    const int bottom = std::max(0, cell.y1 - text.y1);
-    if (top == 0)
-        style->vAlign = CellTop;
-    else if (bottom == 0)
-        style->vAlign = CellBottom;
-    else if (std::min(top, bottom) > 0.9 * std::max(top, bottom))
-        style->vAlign = CellMiddle;
-    else
-        style->vAlign = top < bottom ? CellTop : CellBottom;
+    const gridcell::TextPlacement placement = gridcell::placeText(text, cell, false);
+    style->hAlign = placement.horizontal;
+    style->vAlign = placement.vertical;
+    if (placement.indentPixels > 0)
+        style->indent = pointsOf(placement.indentPixels, resolution);
     style->lineHeight = pointsOf(text.y1 - cell.y0, resolution);
 }
+
+static_assert(int(gridcell::Left) == CellLeft && int(gridcell::Centre) == CellCenter && int(gridcell::Right) == CellRight);
+static_assert(int(gridcell::Top) == CellTop && int(gridcell::Middle) == CellMiddle && int(gridcell::Bottom) == CellBottom);
 
 } // namespace
 
@@ -147,7 +98,7 @@ bool CDocModel::AddTable(const DocTableInput &input)
                 style.fillIndex = addUnique(table->fills, toColorRef(ruled.fill));
         }
 
-        const QList<const DocLine *> lines = cellLines(cell, input.lines);
+        const QList<const DocLine *> lines = gridcell::cellLines(cell, input.lines);
         QList<CTableRun> runs;
         for (int l = 0; l < lines.size(); ++l) {
             for (const DocSpan &span : lines[l]->spans) {
@@ -175,7 +126,7 @@ bool CDocModel::AddTable(const DocTableInput &input)
             }
         }
         DocBox text;
-        if (textBox(lines, &text))
+        if (gridcell::textBox(lines, &text))
             alignText(text, cell.box, input.resolution, &style);
 
         CTableCellRef &ref = table->cells[cell.row * columns + cell.column];

@@ -93,6 +93,8 @@ const char *RelationshipType(int kind)
     case RelSlide: return OFFICE_REL "slide";
     case RelSlideLayout: return OFFICE_REL "slideLayout";
     case RelSharedStrings: return OFFICE_REL "sharedStrings";
+    case RelWorksheet: return OFFICE_REL "worksheet";
+    case RelDrawing: return OFFICE_REL "drawing";
     default: return nullptr;
     }
 }

@@ -38,6 +38,8 @@ enum RelKind : std::int32_t {
     RelWorkbookContent = 102,
     RelWorkbook = 103,
     RelSharedStrings = 104,
+    RelWorksheet = 105,
+    RelDrawing = 106,
 };
 
 // Picture type codes of the picture records.

@@ -12,6 +12,7 @@ import tempfile
 import html_suite
 import image_suite
 import ocr_suite
+import tables_xlsx_suite
 import text_suite
 
 
@@ -56,6 +57,7 @@ def main():
     parser.add_argument('--cli', required=True)
     parser.add_argument('--word-distance')
     parser.add_argument('--page-likeness', help='bench/page_likeness for the html suite')
+    parser.add_argument('--bench-tables', help='bench/tables for the ruled split of the tables-xlsx suite')
     parser.add_argument('--corpus', required=True)
     parser.add_argument('--debian-docs', default='')
     parser.add_argument('--runs', type=int, default=3, help='runs per file for text speed')
@@ -84,8 +86,11 @@ def main():
             elif suite == 'html':
                 ctx = html_suite.Context(args.cli, args.page_likeness, args.corpus, work, args.runs)
                 sections.append(html_suite.run(ctx, log))
+            elif suite == 'tables-xlsx':
+                ctx = tables_xlsx_suite.Context(args.cli, args.bench_tables, args.corpus, work)
+                sections.append(tables_xlsx_suite.run(ctx, log))
             else:
-                parser.error(f'unknown suite {suite}: text, ocr, html or image')
+                parser.error(f'unknown suite {suite}: text, ocr, html, image or tables-xlsx')
     markdown = '\n'.join(sections)
     print(markdown)
     if args.record:

@@ -241,6 +241,37 @@ TEST(Cli, PictureOptionsRefuseUnknownValues)
     }
 }
 
+TEST(Cli, ExcelChoicesAreCheckedAndAWorkbookIsWritten)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("two.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("First page").addTextPage("Second page").save(source));
+    const QString outputFolder = dir.filePath(QStringLiteral("out"));
+    const QStringList refused[] = {
+        {QStringLiteral("--excel-sheets"), QStringLiteral("per-page")},
+        {QStringLiteral("--excel-values"), QStringLiteral("plain")},
+        {QStringLiteral("--only-table-content")}, // needs all-pages
+        {QStringLiteral("--excel-sheets"), QStringLiteral("all-pages"), QStringLiteral("--excel-values"),
+         QStringLiteral("with-formatting")},
+    };
+    for (const QStringList &options : refused) {
+        const CliRun run = runCli(QStringList{QStringLiteral("--format"), QStringLiteral("excel")} + options
+                                  + QStringList{QStringLiteral("--output"), outputFolder, source});
+        EXPECT_EQ(run.exitCode, 1) << qPrintable(options.join(u' '));
+        EXPECT_FALSE(QFileInfo::exists(outputFolder + QStringLiteral("/two.xlsx")));
+    }
+    const CliRun run = runCli({QStringLiteral("--format"), QStringLiteral("excel"), QStringLiteral("--excel-sheets"),
+                               QStringLiteral("all-pages"), QStringLiteral("--only-table-content"),
+                               QStringLiteral("--output"), outputFolder, source});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    QFile workbook(outputFolder + QStringLiteral("/two.xlsx"));
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(workbook.read(2) == "PK");
+    const CliRun help = runCli({QStringLiteral("--help")});
+    for (const char *option : {"--excel-sheets", "--excel-values", "--only-table-content"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+}
+
 TEST(Cli, ImageFormatRendersPagesWithTheWatermark)
 {
     if (!QFileInfo::exists(QStringLiteral(PDFVELLIX_WATERMARK_DIR "/watermark_chn.pdf")))

@@ -1,0 +1,77 @@
+#include "GridCellText.h"
+
+#include <algorithm>
+
+namespace gridcell {
+
+namespace {
+
+bool nearlyEqual(int a, int b) { return std::min(a, b) > 0.9 * std::max(a, b); }
+
+} // namespace
+
+QList<const DocLine *> cellLines(const DocGridCell &cell, const QList<DocLine> &lines)
+{
+    QList<const DocLine *> found;
+    if (cell.contentKind == DocGridCell::OneLine && cell.contentLine >= 0 && cell.contentLine < lines.size()) {
+        found.append(&lines[cell.contentLine]);
+    } else if (cell.contentKind == DocGridCell::SeveralLines) {
+        for (const DocLine &line : lines) {
+            const int cx = (line.box.x0 + line.box.x1) / 2;
+            const int cy = (line.box.y0 + line.box.y1) / 2;
+            if (cx >= cell.box.x0 && cx < cell.box.x1 && cy >= cell.box.y0 && cy < cell.box.y1)
+                found.append(&line);
+        }
+    }
+    return found;
+}
+
+bool textBox(const QList<const DocLine *> &lines, DocBox *box)
+{
+    bool any = false;
+    for (const DocLine *line : lines) {
+        for (const DocSpan &span : line->spans) {
+            if (!any) {
+                *box = span.box;
+                any = true;
+                continue;
+            }
+            box->x0 = std::min(box->x0, span.box.x0);
+            box->y0 = std::min(box->y0, span.box.y0);
+            box->x1 = std::max(box->x1, span.box.x1);
+            box->y1 = std::max(box->y1, span.box.y1);
+        }
+    }
+    return any;
+}
+
+TextPlacement placeText(const DocBox &text, const DocBox &cell, bool allowRight)
+{
+    TextPlacement placement;
+    const int left = std::max(0, text.x0 - cell.x0);
+    const int right = std::max(0, cell.x1 - text.x1);
+    if (left == 0) {
+        placement.horizontal = Left;
+    } else if (nearlyEqual(left, right)) {
+        placement.horizontal = Centre;
+    } else if (allowRight && (right == 0 || 3 * right < 2 * left)) {
+        placement.horizontal = Right;
+        placement.indentPixels = right;
+    } else {
+        placement.horizontal = Left;
+        placement.indentPixels = left;
+    }
+    const int top = std::max(0, text.y0 - cell.y0);
+    const int bottom = std::max(0, cell.y1 - text.y1);
+    if (top == 0)
+        placement.vertical = Top;
+    else if (bottom == 0)
+        placement.vertical = Bottom;
+    else if (nearlyEqual(top, bottom))
+        placement.vertical = Middle;
+    else
+        placement.vertical = top < bottom ? Top : Bottom;
+    return placement;
+}
+
+} // namespace gridcell

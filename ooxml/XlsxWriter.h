@@ -1,0 +1,245 @@
+#pragma once
+// The spreadsheet writer: worksheets built from layout grids, saved as an
+// .xlsx package.
+//
+//   CXlsxWriter writer;
+//   writer.Begin("C:/out/a.xlsx", pageCount, eachPage, withoutFormatting, onlyTables, tempFolder);
+//   per page: writer.AddPage(ordinal, pageNumber, grid, "<temp>/page.jpg");
+//   writer.Save();        // SaveSucceeded (1), -18 (no package) or -17
+//
+// One sheet per page ("Page 3") or one sheet for all pages ("All Page").
+// Every grid cell becomes a range of sheet cells (merged when it spans
+// several), styled with a de-duplicated font, fill, border set and cell
+// format; its text becomes a shared string. Fonts, fills, borders, cell
+// formats, shared strings and pictures are workbook-wide lists in which equal
+// entries are stored once, with the defaults at index 0. Row heights and
+// column widths are twips.
+
+#include "BArray.h"
+#include "DocBuilderInput.h"
+#include "OOXImage.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace xlsx {
+
+constexpr int MaxRowIndex = 1048575; // 0-based
+constexpr int MaxColumnIndex = 16383;
+constexpr int DefaultRowHeight = 300; // twips
+constexpr int DefaultColumnWidth = 1080; // twips
+
+// Border sides, in the order the border records keep them.
+enum Side : int { LeftSide = 0, TopSide = 1, RightSide = 2, BottomSide = 3 };
+// Border style codes the builder uses ("thin", "thick").
+enum BorderStyleCode : int { BorderNone = 0, BorderThin = 1, BorderThick = 5 };
+enum FillPatternCode : int { PatternNone = 0, PatternSolid = 1, PatternGray125 = 17 };
+// Horizontal codes: 0 not written, 1 left, 2 center, 3 right; vertical: 0
+// top, 1 center, 2 bottom.
+enum HorizontalCode : int { HorizontalNone = 0, HorizontalLeft = 1, HorizontalCenter = 2, HorizontalRight = 3 };
+enum VerticalCode : int { VerticalTop = 0, VerticalCenter = 1, VerticalBottom = 2 };
+
+} // namespace xlsx
+
+class CFontInfo : public BrBase
+{
+public:
+    QString name;
+    float size = 10.0f; // points
+    std::uint32_t color = 0; // 0xRRGGBB
+    bool bold = false;
+    bool italic = false;
+    bool strikeOut = false;
+    bool underline = false;
+    bool operator==(const CFontInfo &other) const;
+};
+
+// The plain records below have no padding: the lists compare them byte for
+// byte.
+struct CFillInfo
+{
+    std::uint32_t color = 0; // 0xAARRGGBB
+    std::int32_t pattern = xlsx::PatternNone;
+};
+
+struct CBorderInfo
+{
+    std::uint32_t color[4] = {}; // by Side, 0xAARRGGBB
+    std::int32_t style[4] = {}; // by Side, border style codes
+};
+
+struct CCellStyle
+{
+    std::int32_t font = 0;
+    std::int32_t fill = 0;
+    std::int32_t border = 0;
+    std::uint8_t applyFill = 0;
+    std::uint8_t applyBorder = 0;
+    std::uint8_t applyAlignment = 1;
+    std::uint8_t wrap = 0;
+    std::int32_t horizontal = xlsx::HorizontalNone;
+    std::int32_t vertical = xlsx::VerticalCenter;
+    std::int32_t indent = 0; // points
+};
+
+struct CSharedRun
+{
+    QString text;
+    QString fontName;
+    float size = 10.0f;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::uint8_t red = 0, green = 0, blue = 0;
+};
+
+class CSharedString : public BrBase
+{
+public:
+    QList<CSharedRun> runs;
+};
+
+struct CRowInfo
+{
+    std::int32_t height = xlsx::DefaultRowHeight;
+    std::uint8_t hasCells = 0;
+};
+
+struct CColInfo
+{
+    std::int32_t width = xlsx::DefaultColumnWidth;
+};
+
+struct CCellRef
+{
+    std::int32_t style = 0;
+    std::int32_t text = -1; // shared string index
+};
+
+struct tagCellRange
+{
+    std::int32_t firstColumn = 0;
+    std::int32_t lastColumn = 0;
+    std::int32_t firstRow = 0;
+    std::int32_t lastRow = 0;
+};
+
+class CSheet : public BrBase
+{
+public:
+    QString name;
+    BArray<CRowInfo> rows;
+    BArray<CColInfo> columns;
+    BArray<tagCellRange> merges;
+    BArray<CCellRef> cells; // row-major, rows x columns
+    std::int32_t defaultRowHeight = xlsx::DefaultRowHeight;
+    std::int32_t defaultColumnWidth = xlsx::DefaultColumnWidth;
+    bool customColumns = false;
+    std::int32_t picture = -1; // index into the pictures
+
+    int RowCount() const { return rows.GetSize(); }
+    int ColumnCount() const { return columns.GetSize(); }
+    const CCellRef &Cell(int row, int column) const { return cells[row * ColumnCount() + column]; }
+};
+
+// How SetCellRange styles a range of cells.
+struct CCellRangeStyle
+{
+    std::int32_t font = 0;
+    std::int32_t fill = 0;
+    std::uint32_t borderColor[4] = {}; // by Side
+    std::int32_t borderStyle[4] = {}; // by Side; 0 none
+    std::int32_t horizontal = xlsx::HorizontalLeft;
+    std::int32_t vertical = xlsx::VerticalCenter;
+    std::int32_t indent = 0;
+    std::int32_t text = -1;
+};
+
+static_assert(sizeof(CFillInfo) == 8 && sizeof(CBorderInfo) == 32 && sizeof(CCellStyle) == 28);
+
+class CXlsxWriter
+{
+public:
+    CXlsxWriter() = default;
+    CXlsxWriter(const CXlsxWriter &) = delete;
+    CXlsxWriter &operator=(const CXlsxWriter &) = delete;
+    ~CXlsxWriter();
+
+    // One sheet per page with eachPageIntoSheet, else one; the lists get
+    // their defaults. The three option bytes are kept as given.
+    bool Begin(const QString &destination, int pageCount, bool eachPageIntoSheet, bool retainWithoutFormatting,
+               bool retainOnlyTableContent, const QString &tempFolder);
+
+    // Fills the page's sheet (the shared sheet without eachPageIntoSheet)
+    // from a layout grid: names it, sizes its rows and columns from pixels at
+    // grid.resolution, makes the page picture (a JPEG file; none when the
+    // path is empty) its background and turns every grid cell into a styled
+    // range. False, adding nothing, when the picture cannot be loaded or the
+    // grid is unusable.
+    bool AddPage(int ordinal, int pageNumber, const DocTableInput &grid, const QString &backgroundFile);
+
+    // Replaces the sheet's grid by rows x columns empty cells (clamped to
+    // the sheet's limits).
+    bool SetSheetGrid(int sheet, int rows, int columns);
+    void SetRowHeight(int sheet, int row, int twips); // ignored out of range
+    void SetColumnWidth(int sheet, int column, int twips);
+    void SetSheetName(int sheet, const QString &name);
+
+    // De-duplicating insertions: the index of an equal entry, or of the new
+    // one; -1 when memory runs out.
+    int AddFont(const CFontInfo &font);
+    int AddFill(const CFillInfo &fill);
+    int AddBorder(const CBorderInfo &border);
+    int AddCellStyle(const CCellStyle &style);
+    int AddSharedString(const CSharedString &text);
+    // Takes the picture; equal pictures are stored once.
+    int AddPicture(std::unique_ptr<COOXImage> picture);
+
+    void AddMerge(int sheet, int firstColumn, int firstRow, int lastColumn, int lastRow);
+    // Styles every cell of the range: the borders go on the range's outer
+    // edges only, the text to its top-left cell.
+    bool SetCellRange(int sheet, int firstRow, int firstColumn, int lastRow, int lastColumn,
+                      const CCellRangeStyle &style);
+
+    // Polled while sheets and shared strings are written; true cancels.
+    void SetStopCheck(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
+    // Receives the share (0..1) of the save done.
+    void SetProgress(std::function<void(double)> progress) { m_progress = std::move(progress); }
+    int Save();
+
+    int SheetCount() const { return m_sheets.GetSize(); }
+    const CSheet *Sheet(int i) const { return i >= 0 && i < m_sheets.GetSize() ? m_sheets[i] : nullptr; }
+    const BArray<CFontInfo *> &Fonts() const { return m_fonts; }
+    const BArray<CFillInfo> &Fills() const { return m_fills; }
+    const BArray<CBorderInfo> &Borders() const { return m_borders; }
+    const BArray<CCellStyle> &CellStyles() const { return m_styles; }
+    const BArray<CSharedString *> &SharedStrings() const { return m_strings; }
+    const BArray<COOXImage *> &Pictures() const { return m_pictures; }
+    const QString &TempFolder() const { return m_tempFolder; }
+    bool EachPageIntoSheet() const { return m_eachPage; }
+
+private:
+    void Clear();
+    CSheet *SheetAt(int sheet) const { return sheet >= 0 && sheet < m_sheets.GetSize() ? m_sheets[sheet] : nullptr; }
+
+    QString m_destination;
+    QString m_tempFolder;
+    bool m_eachPage = true;
+    bool m_withoutFormatting = false;
+    bool m_onlyTables = false;
+    BArray<COOXImage *> m_pictures;
+    BArray<CSheet *> m_sheets;
+    BArray<CFontInfo *> m_fonts;
+    BArray<CFillInfo> m_fills;
+    BArray<CBorderInfo> m_borders;
+    BArray<CCellStyle> m_styles;
+    BArray<CSharedString *> m_strings;
+    QHash<QByteArray, int> m_styleIndex; // bytes of a CCellStyle -> index
+    QHash<QByteArray, int> m_stringIndex; // key of a CSharedString -> index
+    std::function<bool()> m_stopRequested;
+    std::function<void(double)> m_progress;
+};

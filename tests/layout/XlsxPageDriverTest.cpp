@@ -1,0 +1,306 @@
+// The Excel output end to end through the Converter, read back by openpyxl
+// (and opened by LibreOffice Calc when it is installed): one sheet per page
+// with and without formatting, all pages stacked into one sheet, table-only
+// mode, and a stopped file. Plus the option rule and the table-only filter.
+
+#include "ConvProgress.h"
+#include "Converter.h"
+#include "PackageChecker.h"
+#include "PageTables.h"
+#include "PdfBuilder.h"
+#include "TestPaths.h"
+#include "XlsxPageDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Page 1: "Heading" in Helvetica-Bold 18 above a ruled 2 x 2 table (rules
+// 0.5 pt wide, x 72..222..372, y 700..650..600 in PDF points) holding
+// "Name", "Qty" / "Apple", "12", with "12" near its cell's right edge.
+// Page 2: the line "Second page" and no table.
+bool writeFixture(const QString &path)
+{
+    const std::string table = "0.5 w 0 0 0 RG "
+                              "72 700 m 372 700 l S 72 650 m 372 650 l S 72 600 m 372 600 l S "
+                              "72 600 m 72 700 l S 222 600 m 222 700 l S 372 600 m 372 700 l S "
+                              "BT /F2 18 Tf 72 740 Td (Heading) Tj ET "
+                              "BT /F1 12 Tf 80 670 Td (Name) Tj ET BT /F1 12 Tf 230 670 Td (Qty) Tj ET "
+                              "BT /F1 12 Tf 80 620 Td (Apple) Tj ET BT /F1 12 Tf 350 620 Td (12) Tj ET";
+    return PdfBuilder().addPage(table).addTextPage("Second page").save(path);
+}
+
+struct SheetCell {
+    int row = 0;
+    int column = 0;
+    QStringList borders; // left, top, right, bottom; empty strings for none
+    QString horizontal;
+};
+
+struct Sheet {
+    QString name;
+    QMap<QString, SheetCell> cells; // by value
+    QMap<int, double> heights;      // custom row heights, points
+    int borderedCells = 0;
+    // Sum of the heights of the rows above row (15 points unless custom).
+    double heightAbove(int row) const
+    {
+        double sum = 0;
+        for (int r = 1; r < row; ++r)
+            sum += heights.value(r, 15.0);
+        return sum;
+    }
+};
+
+// The workbook as openpyxl reads it; skipped (false) when openpyxl is missing.
+bool readWorkbook(const QString &path, QList<Sheet> &sheets, QString &problem)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(LAYOUT_TEST_DIR "/xlsx_cells.py"), path});
+    if (!reader.waitForFinished(120000)) {
+        problem = QStringLiteral("reader did not finish");
+        return true;
+    }
+    if (reader.exitCode() == 3)
+        return false;
+    if (reader.exitCode() != 0) {
+        problem = QString::fromUtf8(reader.readAllStandardError());
+        return true;
+    }
+    const QJsonArray list = QJsonDocument::fromJson(reader.readAllStandardOutput()).object()["sheets"].toArray();
+    for (const QJsonValue &value : list) {
+        const QJsonObject object = value.toObject();
+        Sheet sheet;
+        sheet.name = object["name"].toString();
+        sheet.borderedCells = object["borderedCells"].toInt();
+        for (const QJsonValue &c : object["cells"].toArray()) {
+            const QJsonObject o = c.toObject();
+            SheetCell cell;
+            cell.row = o["row"].toInt();
+            cell.column = o["column"].toInt();
+            for (const QJsonValue &b : o["borders"].toArray())
+                cell.borders << b.toString();
+            cell.horizontal = o["horizontal"].toString();
+            sheet.cells.insert(o["value"].toString(), cell);
+        }
+        const QJsonObject heights = object["heights"].toObject();
+        for (auto it = heights.begin(); it != heights.end(); ++it)
+            sheet.heights.insert(it.key().toInt(), it.value().toDouble());
+        sheets.append(sheet);
+    }
+    return true;
+}
+
+class StoppingConverter : public Converter {
+public:
+    StoppingConverter() : Converter(QString()) {}
+
+protected:
+    bool convertPage(const ConvFileInfo &file, int ordinal, int pageNumber, const ConversionOptions &options) override
+    {
+        const bool converted = Converter::convertPage(file, ordinal, pageNumber, options);
+        conv::stopRequested = 1;
+        return converted;
+    }
+};
+
+class XlsxPageDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        conv::stopRequested = 0;
+        layout::installTableDetection();
+        layout::installXlsxDriver();
+        ASSERT_TRUE(writeFixture(source()));
+    }
+    void TearDown() override { conv::stopRequested = 0; }
+
+    QString source() const { return m_dir.filePath(QStringLiteral("two.pdf")); }
+    QString output() const { return m_dir.filePath(QStringLiteral("two.xlsx")); }
+
+    ConvFileInfo fileRecord(const char *pages) const
+    {
+        ConvFileInfo file = makeConvFileInfo(source());
+        file.pageCount = 2;
+        file.format = std::uint8_t(OutputFormat::Excel);
+        setField(file.pageRange, QByteArray(pages));
+        setField(file.outputPath, QDir::toNativeSeparators(output()));
+        return file;
+    }
+    static ConversionOptions options(bool eachPage, bool withoutFormatting, bool onlyTables)
+    {
+        ConversionOptions o = makeConversionOptions();
+        o.eachPageIntoExcelSheet = eachPage;
+        o.retainWithoutFormatting = withoutFormatting;
+        o.retainOnlyTableContent = onlyTables;
+        return o;
+    }
+    // Converts, checks the package and reads it back; false when openpyxl
+    // is missing (the caller skips).
+    bool convertAndRead(const char *pages, const ConversionOptions &o, QList<Sheet> &sheets)
+    {
+        Converter converter{QString()};
+        EXPECT_EQ(converter.convertPdf(fileRecord(pages), o), ConvSucceeded);
+        EXPECT_EQ(checkPackage(output()), QStringList());
+        QString problem;
+        const bool read = readWorkbook(output(), sheets, problem);
+        EXPECT_EQ(problem, QString());
+        return read;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+#define READ_OR_SKIP(pages, opts, sheets)                                   \
+    do {                                                                    \
+        if (!convertAndRead(pages, opts, sheets))                           \
+            GTEST_SKIP() << "python3-openpyxl is not installed";           \
+        if (HasFailure())                                                   \
+            return;                                                         \
+    } while (0)
+
+} // namespace
+
+TEST(XlsxOptions, TableDetectionFollowsTheSheetChoice)
+{
+    const struct {
+        bool eachPage, withoutFormatting, onlyTables, detect;
+    } cases[] = {
+        {true, false, false, true},  {true, true, false, false},  {true, false, true, true},
+        {true, true, true, false},   {false, false, false, false}, {false, true, false, false},
+        {false, false, true, true},  {false, true, true, true},
+    };
+    for (const auto &c : cases) {
+        ConversionOptions o = makeConversionOptions();
+        o.eachPageIntoExcelSheet = c.eachPage;
+        o.retainWithoutFormatting = c.withoutFormatting;
+        o.retainOnlyTableContent = c.onlyTables;
+        EXPECT_EQ(layout::sheetTableDetection(o), c.detect) << c.eachPage << c.withoutFormatting << c.onlyTables;
+    }
+}
+
+TEST(XlsxOptions, OnlyLinesOverlappingATableCellStay)
+{
+    TableCell cell;
+    cell.left = 100;
+    cell.top = 100;
+    cell.right = 200;
+    cell.bottom = 200;
+    const auto lineAt = [](int x0, int y0, int x1, int y1) {
+        PageLine line;
+        line.box = {x0, y0, x1, y1};
+        return line;
+    };
+    QList<PageLine> lines = {lineAt(120, 120, 180, 140), lineAt(200, 120, 260, 140), // touches the right edge
+                             lineAt(50, 190, 101, 210),                               // one pixel inside
+                             lineAt(120, 20, 180, 100)};                              // touches the top
+    EXPECT_EQ(layout::dropLinesOutsideTables(lines, {cell}), 2);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].box.x0, 120);
+    EXPECT_EQ(lines[1].box.x0, 50);
+    QList<PageLine> none = {lineAt(0, 0, 10, 10)};
+    EXPECT_EQ(layout::dropLinesOutsideTables(none, {}), 1);
+    EXPECT_TRUE(none.isEmpty());
+}
+
+TEST_F(XlsxPageDriverTest, EachPageWithFormattingGivesBorderedTableCells)
+{
+    QList<Sheet> sheets;
+    READ_OR_SKIP("1,2", options(true, false, false), sheets);
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].name, QStringLiteral("Page 1"));
+    EXPECT_EQ(sheets[1].name, QStringLiteral("Page 2"));
+    const Sheet &page = sheets[0];
+    for (const char *text : {"Heading", "Name", "Qty", "Apple", "12"})
+        ASSERT_TRUE(page.cells.contains(QString::fromLatin1(text))) << text;
+    const SheetCell name = page.cells["Name"];
+    EXPECT_EQ(page.cells["Qty"].row, name.row);
+    EXPECT_GT(page.cells["Qty"].column, name.column);
+    EXPECT_GT(page.cells["Apple"].row, name.row);
+    EXPECT_EQ(page.cells["Apple"].column, name.column);
+    EXPECT_EQ(name.borders[0], QStringLiteral("thin"));
+    EXPECT_EQ(name.borders[1], QStringLiteral("thin"));
+    EXPECT_EQ(page.cells["12"].borders[3], QStringLiteral("thin"));
+    EXPECT_EQ(page.cells["12"].horizontal, QStringLiteral("right"));
+    EXPECT_EQ(page.cells["Heading"].borders, QStringList({"", "", "", ""}));
+    EXPECT_LT(page.cells["Heading"].row, name.row);
+    EXPECT_TRUE(sheets[1].cells.contains(QStringLiteral("Second page")));
+}
+
+TEST_F(XlsxPageDriverTest, WithoutFormattingDetectsNoTables)
+{
+    QList<Sheet> sheets;
+    READ_OR_SKIP("1", options(true, true, false), sheets);
+    ASSERT_EQ(sheets.size(), 1);
+    for (const char *text : {"Heading", "Name", "Qty", "Apple", "12"})
+        EXPECT_TRUE(sheets[0].cells.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(sheets[0].borderedCells, 0);
+}
+
+TEST_F(XlsxPageDriverTest, AllPagesStackIntoOneSheetWhoseRowsContinue)
+{
+    QList<Sheet> sheets;
+    READ_OR_SKIP("1,2", options(false, true, false), sheets);
+    ASSERT_EQ(sheets.size(), 1);
+    const Sheet &sheet = sheets[0];
+    EXPECT_EQ(sheet.name, QStringLiteral("All Page"));
+    ASSERT_TRUE(sheet.cells.contains(QStringLiteral("Apple")));
+    ASSERT_TRUE(sheet.cells.contains(QStringLiteral("Second page")));
+    const SheetCell second = sheet.cells["Second page"];
+    EXPECT_GT(second.row, sheet.cells["Apple"].row);
+    // The second page's line (72 pt below its top) starts below the whole
+    // first page (792 pt).
+    EXPECT_GE(sheet.heightAbove(second.row), 792.0 - 1.0);
+    EXPECT_EQ(sheet.borderedCells, 0); // no table detection without "only table content"
+}
+
+TEST_F(XlsxPageDriverTest, OnlyTableContentDropsLinesOutsideTables)
+{
+    QList<Sheet> sheets;
+    READ_OR_SKIP("1,2", options(false, false, true), sheets);
+    ASSERT_EQ(sheets.size(), 1);
+    const Sheet &sheet = sheets[0];
+    for (const char *text : {"Name", "Qty", "Apple", "12"})
+        EXPECT_TRUE(sheet.cells.contains(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(sheet.cells.contains(QStringLiteral("Heading")));
+    EXPECT_FALSE(sheet.cells.contains(QStringLiteral("Second page")));
+    EXPECT_GT(sheet.borderedCells, 0);
+}
+
+TEST_F(XlsxPageDriverTest, StoppedFileKeepsThePreviousWorkbook)
+{
+    QFile previous(output());
+    ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+    previous.write("previous");
+    previous.close();
+    StoppingConverter converter;
+    EXPECT_EQ(converter.convertPdf(fileRecord("1,2"), options(true, false, false)), ConvStopped);
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), QByteArray("previous"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"two.pdf", "two.xlsx"}));
+}
+
+TEST_F(XlsxPageDriverTest, LibreOfficeCalcOpensTheWorkbook)
+{
+    const QString render = corpusPath(QStringLiteral("tools/fidelity/render.sh"));
+    if (!QFile::exists(render) || QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice or the corpus render tool is missing";
+    Converter converter{QString()};
+    ASSERT_EQ(converter.convertPdf(fileRecord("1,2"), options(true, false, false)), ConvSucceeded);
+    QProcess lo;
+    lo.start(QStringLiteral("bash"), {render, output(), m_dir.filePath(QStringLiteral("rendered"))});
+    ASSERT_TRUE(lo.waitForFinished(600000));
+    EXPECT_EQ(lo.exitCode(), 0) << lo.readAllStandardError().constData();
+}
