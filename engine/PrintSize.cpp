@@ -210,10 +210,9 @@ int typicalPrintHeight(const GreyPicture &picture)
     return *middle;
 }
 
-bool printNeedsEnlarging(const GreyPicture &picture)
+bool printNeedsEnlarging(int printHeight)
 {
-    const int height = typicalPrintHeight(picture);
-    return height > 0 && height < kMinPrintHeight;
+    return printHeight > 0 && printHeight < kMinPrintHeight;
 }
 
 } // namespace ocr

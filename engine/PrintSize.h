@@ -8,16 +8,20 @@
 
 namespace ocr {
 
-// Blobs lower than this (in the picture as it would be recognised) are
-// enlarged: the x-height of 10-point type scanned at 300 dots per inch is
-// about 20 pixels, where the recogniser's accuracy levels off.
-constexpr int kMinPrintHeight = 20;
+// Print whose typical blob is lower than this is enlarged. Measured on
+// pictures of the tesseract and tesseract.js test sets and 300-dpi book
+// pages: print of 11 pixels (a 96-dpi screenshot of small type) gained
+// 5 points of character recall from the enlargement; print of 17 pixels
+// and more (200-dpi Latin text, Chinese and Korean text, whose characters
+// fall apart into lower blobs) gained nothing, or lost up to 17 points on a
+// small Chinese picture, at up to twice the time.
+constexpr int kMinPrintHeight = 15;
 
 // The median height in pixels of the picture's ink blobs (letters, parts of
 // letters, marks); 0 when the picture holds no blob that could be print.
 int typicalPrintHeight(const GreyPicture &picture);
 
-// True when the picture holds print lower than kMinPrintHeight.
-bool printNeedsEnlarging(const GreyPicture &picture);
+// True for print (of the typicalPrintHeight given) lower than kMinPrintHeight.
+bool printNeedsEnlarging(int printHeight);
 
 } // namespace ocr

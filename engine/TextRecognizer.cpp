@@ -6,6 +6,7 @@
 #include "PictureEnlarger.h"
 #include "PrintSize.h"
 #include "RecognizerLoader.h"
+#include "RecognizerPool.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,47 +71,44 @@ QByteArray nativePath(const QString &path)
     return QFile::encodeName(QDir::toNativeSeparators(path));
 }
 
-// The recogniser of the last language used on this thread. Loading a
-// language takes longer than recognising a small picture, and a page may
-// hold many picture regions, so the recogniser stays loaded for the next
-// call; a call for another language replaces it (one model in memory).
-struct LoadedRecognizer {
-    QString folder;
-    QByteArray language;
-    std::unique_ptr<Recognizer> recognizer;
-};
-thread_local LoadedRecognizer t_loaded;
-
-// Drops the picture and results of a recognition when the call is done;
-// a recogniser whose recognition failed is not trusted with the next one.
+// A loaded recogniser for one recognition: it comes from the pool when one
+// is idle and goes back when the recognition succeeded, rid of its picture
+// and results. One whose recognition failed is not trusted with the next.
 class RecognizerLease {
 public:
-    explicit RecognizerLease(Recognizer *recognizer) : m_recognizer(recognizer) {}
+    RecognizerLease() = default;
+    RecognizerLease(QString dataFolder, QByteArray language, std::unique_ptr<Recognizer> recognizer)
+        : m_dataFolder(std::move(dataFolder)), m_language(std::move(language)), m_recognizer(std::move(recognizer))
+    {
+    }
     ~RecognizerLease()
     {
-        if (!m_recognizer)
+        if (!m_recognizer || !m_succeeded)
             return;
         m_recognizer->clear();
-        if (!m_succeeded)
-            t_loaded = LoadedRecognizer();
+        returnIdleRecognizer(m_dataFolder, m_language, std::move(m_recognizer));
     }
+    RecognizerLease(RecognizerLease &&) = default;
+    RecognizerLease &operator=(RecognizerLease &&) = delete;
     RecognizerLease(const RecognizerLease &) = delete;
     RecognizerLease &operator=(const RecognizerLease &) = delete;
 
-    Recognizer *get() const { return m_recognizer; }
+    Recognizer *get() const { return m_recognizer.get(); }
     void succeeded() { m_succeeded = true; }
 
 private:
-    Recognizer *m_recognizer;
+    QString m_dataFolder;
+    QByteArray m_language;
+    std::unique_ptr<Recognizer> m_recognizer;
     bool m_succeeded = false;
 };
 
-Recognizer *startRecognizer(const QString &applicationFolder, const QByteArray &language, QString *error)
+RecognizerLease startRecognizer(const QString &applicationFolder, const QByteArray &language, QString *error)
 {
     const QByteArray code = language.isEmpty() ? QByteArray("eng") : language;
     if (!isLanguageCode(code)) {
         setError(error, QStringLiteral("\"%1\" is not a recognition language").arg(QString::fromLatin1(code)));
-        return nullptr;
+        return RecognizerLease();
     }
     const QString folder = languageDataFolder(applicationFolder, code);
     if (folder.isEmpty()) {
@@ -118,22 +116,19 @@ Recognizer *startRecognizer(const QString &applicationFolder, const QByteArray &
                             .arg(QString::fromLatin1(code),
                                  QDir::toNativeSeparators(QDir(applicationFolder).filePath(QStringLiteral("tessdata"))),
                                  QDir::toNativeSeparators(systemLanguageDataFolder())));
-        return nullptr;
+        return RecognizerLease();
     }
-    if (t_loaded.recognizer && t_loaded.folder == folder && t_loaded.language == code)
-        return t_loaded.recognizer.get();
+    if (std::unique_ptr<Recognizer> idle = takeIdleRecognizer(folder, code))
+        return RecognizerLease(folder, code, std::move(idle));
     const RecognizerPlugin *plugin = recognizerPlugin(applicationFolder, error);
     if (!plugin)
-        return nullptr;
-    t_loaded = LoadedRecognizer(); // one model in memory at a time
+        return RecognizerLease();
     std::unique_ptr<Recognizer> recognizer(plugin->createRecognizer(nativePath(folder).constData(), code.constData(), &kHooks));
     if (!recognizer) {
         setError(error, QStringLiteral("the recogniser cannot load language \"%1\" from %2")
                             .arg(QString::fromLatin1(code), QDir::toNativeSeparators(folder)));
-        return nullptr;
     }
-    t_loaded = LoadedRecognizer{folder, code, std::move(recognizer)};
-    return t_loaded.recognizer.get();
+    return RecognizerLease(folder, code, std::move(recognizer));
 }
 
 // The picture as the recogniser gets it: enlarged twice when its print is
@@ -149,7 +144,7 @@ struct PreparedPicture {
 bool preparePicture(GreyPicture picture, int resolution, PreparedPicture &prepared)
 {
     const int printHeight = typicalPrintHeight(picture);
-    const bool enlarge = printHeight > 0 && printHeight < kMinPrintHeight;
+    const bool enlarge = printNeedsEnlarging(printHeight);
     qInfo("recognizer: %d x %d pixels, print %d pixels high%s", picture.width, picture.height, printHeight,
           enlarge ? ", enlarged twice" : "");
     prepared = PreparedPicture();
@@ -284,7 +279,7 @@ QString languageDataFolder(const QString &applicationFolder, const QByteArray &l
 bool recognizeToTextFile(const QString &applicationFolder, const QString &picturePath, const QString &outputPath,
                          const QByteArray &language, QString *error)
 {
-    RecognizerLease recognizer(startRecognizer(applicationFolder, language, error));
+    RecognizerLease recognizer = startRecognizer(applicationFolder, language, error);
     if (!recognizer.get())
         return false;
     QByteArray text;
@@ -319,7 +314,7 @@ bool recognizeWords(const QString &applicationFolder, const QString &picturePath
                     QByteArray &wordList, QString *error)
 {
     wordList.clear();
-    RecognizerLease recognizer(startRecognizer(applicationFolder, language, error));
+    RecognizerLease recognizer = startRecognizer(applicationFolder, language, error);
     if (!recognizer.get())
         return false;
     QByteArray words;

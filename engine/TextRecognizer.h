@@ -3,8 +3,8 @@
 // into a UTF-8 text file, or into the word list text with boxes, and the
 // recognised words of a page's picture region placed on the page.
 //
-// Each thread keeps the recogniser of the last language it used loaded for
-// the next call. Pictures are recognised in grey; a picture whose print is
+// A loaded recogniser is kept for the next call of its language
+// (RecognizerPool.h). Pictures are recognised in grey; a picture whose print is
 // small is enlarged twice on our side first (see PrintSize.h). Word boxes
 // always count in pixels of the picture enlarged twice, whether or not it
 // was. Progress moves inside the current page band and a stop request ends

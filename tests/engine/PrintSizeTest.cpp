@@ -66,8 +66,9 @@ TEST(PrintSize, MedianBlobHeightFollowsThePrintSize)
         bool enlarge;
     } cases[] = {
         {12, Qt::black, Qt::white, true},          // a screenshot's small print
-        {20, Qt::black, Qt::white, true},          // 10-point type at 150 dots per inch
-        {20, Qt::white, QColor(40, 40, 90), true}, // light print on a dark screen
+        {18, Qt::black, Qt::white, true},          // 9-point type at 150 dots per inch
+        {18, Qt::white, QColor(40, 40, 90), true}, // light print on a dark screen
+        {30, Qt::black, Qt::white, false},
         {42, Qt::black, Qt::white, false},         // 10-point type at 300 dots per inch
         {42, QColor(30, 30, 160), QColor(250, 240, 200), false},
         {80, Qt::black, Qt::white, false},
@@ -79,7 +80,7 @@ TEST(PrintSize, MedianBlobHeightFollowsThePrintSize)
         const int height = typicalPrintHeight(picture);
         EXPECT_GE(height, metrics.xHeight() - 1) << c.pixelSize;
         EXPECT_LE(height, metrics.capHeight() + 2) << c.pixelSize;
-        EXPECT_EQ(printNeedsEnlarging(picture), c.enlarge) << c.pixelSize << " px, print " << height << " high";
+        EXPECT_EQ(printNeedsEnlarging(height), c.enlarge) << c.pixelSize << " px, print " << height << " high";
     }
 }
 
@@ -106,9 +107,9 @@ TEST(PrintSize, PicturesWithoutPrintAreLeftAlone)
     for (const auto &c : cases) {
         const GreyPicture picture = greyOf(c.image);
         EXPECT_EQ(typicalPrintHeight(picture), 0) << c.name;
-        EXPECT_FALSE(printNeedsEnlarging(picture)) << c.name;
     }
     EXPECT_EQ(typicalPrintHeight(GreyPicture()), 0);
+    EXPECT_FALSE(printNeedsEnlarging(0)); // no print: nothing to gain
 }
 
 // Blobs of known height: pixels that touch, also only at a corner, are one
