@@ -1,3 +1,4 @@
+#include "GreyPictureOf.h"
 #include "PrintSize.h"
 
 #include <QFont>
@@ -10,17 +11,6 @@
 using namespace ocr;
 
 namespace {
-
-GreyPicture greyOf(const QImage &image)
-{
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    GreyPicture picture;
-    picture.width = grey.width();
-    picture.height = grey.height();
-    for (int y = 0; y < grey.height(); ++y)
-        picture.pixels.insert(picture.pixels.end(), grey.constScanLine(y), grey.constScanLine(y) + grey.width());
-    return picture;
-}
 
 QFont serifFont(int pixelSize)
 {
@@ -76,7 +66,7 @@ TEST(PrintSize, MedianBlobHeightFollowsThePrintSize)
     };
     for (const auto &c : cases) {
         const QFontMetrics metrics(serifFont(c.pixelSize));
-        const GreyPicture picture = greyOf(printPicture(c.pixelSize, c.ink, c.paper));
+        const GreyPicture picture = greyPictureOf(printPicture(c.pixelSize, c.ink, c.paper));
         const int height = typicalPrintHeight(picture);
         EXPECT_GE(height, metrics.xHeight() - 1) << c.pixelSize;
         EXPECT_LE(height, metrics.capHeight() + 2) << c.pixelSize;
@@ -105,7 +95,7 @@ TEST(PrintSize, PicturesWithoutPrintAreLeftAlone)
         {"rules", rules},
     };
     for (const auto &c : cases) {
-        const GreyPicture picture = greyOf(c.image);
+        const GreyPicture picture = greyPictureOf(c.image);
         EXPECT_EQ(typicalPrintHeight(picture), 0) << c.name;
     }
     EXPECT_EQ(typicalPrintHeight(GreyPicture()), 0);
@@ -124,7 +114,7 @@ TEST(PrintSize, BlobsJoinAcrossCornersAndTheMedianCounts)
     painter.fillRect(80, 10, 4, 30, Qt::black);
     painter.fillRect(90, 10, 4, 30, Qt::black);
     painter.end();
-    EXPECT_EQ(typicalPrintHeight(greyOf(image)), 10);
+    EXPECT_EQ(typicalPrintHeight(greyPictureOf(image)), 10);
 
     // Four 6-high squares meeting corner to corner make one blob 24 high,
     // an inverted V (two strokes meeting at the top) one blob 8 high.
@@ -137,6 +127,6 @@ TEST(PrintSize, BlobsJoinAcrossCornersAndTheMedianCounts)
         stairs.setPixel(60 + i, 40 - i, qRgb(0, 0, 0));
         stairs.setPixel(75 - i, 40 - i, qRgb(0, 0, 0));
     }
-    GreyPicture picture = greyOf(stairs);
+    GreyPicture picture = greyPictureOf(stairs);
     EXPECT_EQ(typicalPrintHeight(picture), 24); // of 24 and 8 the upper middle
 }

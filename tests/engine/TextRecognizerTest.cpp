@@ -2,6 +2,7 @@
 #include "ConvProgress.h"
 #include "Converter.h"
 #include "SentencePicture.h"
+#include "GreyPictureOf.h"
 #include "PrintSize.h"
 #include "TextRecognizer.h"
 
@@ -373,13 +374,7 @@ TEST_F(TextRecognizerTest, WordBoxesKeepTheirScaleWhetherOrNotEnlarged)
             painter.setPen(Qt::black);
             painter.drawText(40, baseline, sentence);
         }
-        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-        GreyPicture picture;
-        picture.width = grey.width();
-        picture.height = grey.height();
-        for (int y = 0; y < grey.height(); ++y)
-            picture.pixels.insert(picture.pixels.end(), grey.constScanLine(y), grey.constScanLine(y) + grey.width());
-        EXPECT_EQ(printNeedsEnlarging(typicalPrintHeight(picture)), c.enlarged) << c.pixelSize;
+        EXPECT_EQ(printNeedsEnlarging(typicalPrintHeight(greyPictureOf(image))), c.enlarged) << c.pixelSize;
 
         const QString file = path(QStringLiteral("print%1.png").arg(c.pixelSize));
         ASSERT_TRUE(image.save(file));
