@@ -18,26 +18,23 @@ namespace ocr {
 
 namespace {
 
-// One source row widened to twice its width, each channel times 4.
+// One source row widened to twice its width, each value times 4.
 void widenRow(const std::uint8_t *row, int width, std::vector<std::uint16_t> &wide)
 {
-    wide.resize(std::size_t(width) * 6);
+    wide.resize(std::size_t(width) * 2);
     for (int i = 0; i < width; ++i) {
-        const std::uint8_t *previous = row + 3 * std::max(i - 1, 0);
-        const std::uint8_t *current = row + 3 * i;
-        const std::uint8_t *next = row + 3 * std::min(i + 1, width - 1);
-        std::uint16_t *out = wide.data() + 6 * std::size_t(i);
-        for (int c = 0; c < 3; ++c) {
-            out[c] = std::uint16_t(previous[c] + 3 * current[c]);
-            out[3 + c] = std::uint16_t(3 * current[c] + next[c]);
-        }
+        const int previous = row[std::max(i - 1, 0)];
+        const int current = row[i];
+        const int next = row[std::min(i + 1, width - 1)];
+        wide[2 * std::size_t(i)] = std::uint16_t(previous + 3 * current);
+        wide[2 * std::size_t(i) + 1] = std::uint16_t(3 * current + next);
     }
 }
 
 // Keeps the widened versions of the two source rows the current output row needs.
 class WidenedRows {
 public:
-    explicit WidenedRows(const RgbPicture &source) : m_source(source) {}
+    explicit WidenedRows(const GreyPicture &source) : m_source(source) {}
 
     const std::vector<std::uint16_t> &row(int index)
     {
@@ -61,7 +58,7 @@ private:
         int index = -1;
         std::vector<std::uint16_t> wide;
     };
-    const RgbPicture &m_source;
+    const GreyPicture &m_source;
     Slot m_slots[2];
     int m_next = 0;
 };
@@ -74,9 +71,9 @@ void blendRows(const std::vector<std::uint16_t> &near, const std::vector<std::ui
 
 } // namespace
 
-bool enlargePicture(const RgbPicture &source, RgbPicture &enlarged)
+bool enlargePicture(const GreyPicture &source, GreyPicture &enlarged)
 {
-    enlarged = RgbPicture();
+    enlarged = GreyPicture();
     if (!source.isValid() || 4 * std::int64_t(source.width) * source.height > kMaxEnlargedPixels)
         return false;
 
@@ -85,10 +82,10 @@ bool enlargePicture(const RgbPicture &source, RgbPicture &enlarged)
     const float progressStart = bandStart + 0.05f * band;
     const float progressSpan = 0.2f * band;
 
-    RgbPicture result;
+    GreyPicture result;
     result.width = 2 * source.width;
     result.height = 2 * source.height;
-    result.pixels.resize(std::size_t(result.width) * std::size_t(result.height) * 3);
+    result.pixels.resize(std::size_t(result.width) * std::size_t(result.height));
     WidenedRows rows(source);
     const int lastRow = source.height - 1;
     for (int y = 0; y < result.height; ++y) {

@@ -138,6 +138,73 @@ PictureHeader tiffHeader(QIODevice &device, bool bigEndian)
     return largest;
 }
 
+PictureHeader gifHeader(const Head &head)
+{
+    if (head.size < 10)
+        return {};
+    return {PictureKind::Gif, qFromLittleEndian<quint16>(head.bytes + 6), qFromLittleEndian<quint16>(head.bytes + 8)};
+}
+
+// "P1".."P6", then width and height as decimal numbers between blanks and
+// "#" comments that run to the end of their line.
+PictureHeader pnmHeader(QIODevice &device)
+{
+    if (!device.seek(2))
+        return {};
+    const QByteArray text = device.read(1024);
+    std::int64_t numbers[2] = {0, 0};
+    int index = 0;
+    int found = 0;
+    while (found < 2 && index < text.size()) {
+        const char c = text[index];
+        if (c == '#') {
+            while (index < text.size() && text[index] != '\n' && text[index] != '\r')
+                ++index;
+        } else if (c >= '0' && c <= '9') {
+            std::int64_t value = 0;
+            while (index < text.size() && text[index] >= '0' && text[index] <= '9' && value < (std::int64_t(1) << 32))
+                value = value * 10 + (text[index++] - '0');
+            numbers[found++] = value;
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+            ++index;
+        } else {
+            return {};
+        }
+    }
+    if (found < 2)
+        return {};
+    return {PictureKind::Pnm, numbers[0], numbers[1]};
+}
+
+// RIFF "WEBP" and the first chunk: "VP8 " (lossy), "VP8L" (lossless) or
+// "VP8X" (extended), each with the size in its own layout.
+PictureHeader webpHeader(const Head &head)
+{
+    if (head.size < 30 || std::memcmp(head.bytes + 8, "WEBP", 4) != 0)
+        return {};
+    const auto *bytes = reinterpret_cast<const quint8 *>(head.bytes);
+    if (std::memcmp(head.bytes + 12, "VP8 ", 4) == 0) {
+        // Frame tag (3 bytes), start code 9D 01 2A, then 14-bit sizes.
+        if (bytes[23] != 0x9d || bytes[24] != 0x01 || bytes[25] != 0x2a)
+            return {};
+        return {PictureKind::WebP, qFromLittleEndian<quint16>(head.bytes + 26) & 0x3fff,
+                qFromLittleEndian<quint16>(head.bytes + 28) & 0x3fff};
+    }
+    if (std::memcmp(head.bytes + 12, "VP8L", 4) == 0) {
+        // Signature 2F, then width - 1 and height - 1 in 14 bits each.
+        if (bytes[20] != 0x2f)
+            return {};
+        const quint32 bits = qFromLittleEndian<quint32>(head.bytes + 21);
+        return {PictureKind::WebP, std::int64_t(bits & 0x3fff) + 1, std::int64_t((bits >> 14) & 0x3fff) + 1};
+    }
+    if (std::memcmp(head.bytes + 12, "VP8X", 4) == 0) {
+        // Flags (4 bytes), then canvas width - 1 and height - 1 in 24 bits each.
+        const auto value24 = [bytes](int at) { return std::int64_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16); };
+        return {PictureKind::WebP, value24(24) + 1, value24(27) + 1};
+    }
+    return {};
+}
+
 } // namespace
 
 PictureHeader readPictureHeader(QIODevice &device)
@@ -155,6 +222,12 @@ PictureHeader readPictureHeader(QIODevice &device)
         header = bmpHeader(head);
     else if (startsWith(head, "II*\0", 4) || startsWith(head, "MM\0*", 4))
         header = tiffHeader(device, startsWith(head, "MM", 2));
+    else if (startsWith(head, "GIF87a", 6) || startsWith(head, "GIF89a", 6))
+        header = gifHeader(head);
+    else if (head.size >= 3 && head.bytes[0] == 'P' && head.bytes[1] >= '1' && head.bytes[1] <= '6')
+        header = pnmHeader(device);
+    else if (startsWith(head, "RIFF", 4))
+        header = webpHeader(head);
     return header.isValid() ? header : PictureHeader{};
 }
 
@@ -182,7 +255,8 @@ int copyPictureForRecognition(const QString &sourcePath, const QString &copyPath
     }
     const PictureHeader header = readPictureHeader(source);
     if (!header.isValid()) {
-        error = QStringLiteral("cannot open %1: not a PNG, JPEG, BMP or TIFF picture, or damaged").arg(shownSource);
+        error = QStringLiteral("cannot open %1: not a PNG, JPEG, BMP, TIFF, GIF, PNM or WebP picture, or damaged")
+                    .arg(shownSource);
         return ConvCannotOpen;
     }
     if (header.width * header.height > maxPicturePixels()) {

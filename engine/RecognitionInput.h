@@ -11,7 +11,7 @@ class QIODevice;
 
 namespace ocr {
 
-enum class PictureKind { Unknown, Png, Jpeg, Bmp, Tiff };
+enum class PictureKind { Unknown, Png, Jpeg, Bmp, Tiff, Gif, Pnm, WebP };
 
 // What a picture file's header declares. For a TIFF the largest page counts.
 struct PictureHeader {
@@ -23,7 +23,8 @@ struct PictureHeader {
 
 // Reads only the header (and, for JPEG and TIFF, the markers or directories
 // that carry the size); never decodes pixels. Invalid for anything that is
-// not a PNG, JPEG, BMP or TIFF with a sane size.
+// not a PNG, JPEG, BMP, TIFF, GIF, PNM (PBM, PGM, PPM) or WebP picture with a
+// sane size.
 PictureHeader readPictureHeader(QIODevice &device);
 
 // The largest picture (in pixels) the recogniser is given: its 2x

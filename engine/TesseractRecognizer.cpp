@@ -24,7 +24,7 @@
 
 namespace {
 
-using ocr::RgbPicture;
+using ocr::GreyPicture;
 using ocr::WordListEntry;
 
 struct PixDeleter {
@@ -63,42 +63,42 @@ public:
 
     int pageCount() const override { return m_pageCount; }
 
-    bool readPage(int index, RgbPicture &picture, int &resolution) const override
+    bool readPage(int index, GreyPicture &picture, int &resolution) const override
     {
         PixPtr pix(m_tiff ? pixReadTiff(m_name.c_str(), index) : pixRead(m_name.c_str()));
         if (!pix)
             return false;
-        resolution = pixGetXRes(pix.get());
-        PixPtr rgba(pixConvertTo32(pix.get()));
-        if (!rgba)
-            return false;
-        PixPtr opaque(pixGetSpp(rgba.get()) == 4 ? pixRemoveAlpha(rgba.get()) : pixClone(rgba.get()));
+        resolution = pixGetYRes(pix.get());
+        // Transparency goes onto white first, then colours become luminance;
+        // black-and-white pages become 0 and 255.
+        PixPtr opaque(pixGetDepth(pix.get()) == 32 && pixGetSpp(pix.get()) == 4 ? pixRemoveAlpha(pix.get())
+                                                                                 : pixClone(pix.get()));
         if (!opaque)
             return false;
-        return copyPixels(opaque.get(), picture);
+        PixPtr grey(pixConvertTo8(opaque.get(), 0));
+        if (!grey)
+            return false;
+        return copyPixels(grey.get(), picture);
     }
 
 private:
-    static bool copyPixels(Pix *pix, RgbPicture &picture)
+    static bool copyPixels(Pix *pix, GreyPicture &picture)
     {
-        picture = RgbPicture();
+        picture = GreyPicture();
         const int width = pixGetWidth(pix);
         const int height = pixGetHeight(pix);
-        if (width < 1 || height < 1)
+        if (width < 1 || height < 1 || pixGetDepth(pix) != 8)
             return false;
         picture.width = width;
         picture.height = height;
-        picture.pixels.resize(std::size_t(width) * std::size_t(height) * 3);
+        picture.pixels.resize(std::size_t(width) * std::size_t(height));
         const l_uint32 *data = pixGetData(pix);
         const int wordsPerLine = pixGetWpl(pix);
         std::uint8_t *out = picture.pixels.data();
         for (int y = 0; y < height; ++y) {
             const l_uint32 *line = data + std::size_t(y) * std::size_t(wordsPerLine);
-            for (int x = 0; x < width; ++x) {
-                *out++ = std::uint8_t(line[x] >> L_RED_SHIFT);
-                *out++ = std::uint8_t(line[x] >> L_GREEN_SHIFT);
-                *out++ = std::uint8_t(line[x] >> L_BLUE_SHIFT);
-            }
+            for (int x = 0; x < width; ++x)
+                *out++ = std::uint8_t(GET_DATA_BYTE(line, x));
         }
         return true;
     }
@@ -231,12 +231,12 @@ public:
         return true;
     }
 
-    bool recognize(RgbPicture picture, int resolution) override
+    bool recognize(GreyPicture picture, int resolution) override
     {
         if (!picture.isValid())
             return false;
-        m_api.SetImage(picture.pixels.data(), picture.width, picture.height, 3, picture.bytesPerLine());
-        picture = RgbPicture(); // the recogniser works on its own copy
+        m_api.SetImage(picture.pixels.data(), picture.width, picture.height, 1, picture.bytesPerLine());
+        picture = GreyPicture(); // the recogniser works on its own copy
         if (resolution > 0)
             m_api.SetSourceResolution(resolution);
         keepRecognitionOnThisThread();
@@ -273,6 +273,8 @@ public:
         } while (word->Next(tesseract::RIL_WORD));
         return result;
     }
+
+    void clear() override { m_api.Clear(); }
 
 private:
     tesseract::TessBaseAPI m_api;

@@ -4,7 +4,9 @@
 
 #include "ConvProgress.h"
 #include "PictureEnlarger.h"
+#include "PrintSize.h"
 #include "RecognizerLoader.h"
+#include "RecognizerPool.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,13 +71,44 @@ QByteArray nativePath(const QString &path)
     return QFile::encodeName(QDir::toNativeSeparators(path));
 }
 
-std::unique_ptr<Recognizer> startRecognizer(const QString &applicationFolder, const QByteArray &language,
-                                            QString *error)
+// A loaded recogniser for one recognition: it comes from the pool when one
+// is idle and goes back when the recognition succeeded, rid of its picture
+// and results. One whose recognition failed is not trusted with the next.
+class RecognizerLease {
+public:
+    RecognizerLease() = default;
+    RecognizerLease(QString dataFolder, QByteArray language, std::unique_ptr<Recognizer> recognizer)
+        : m_dataFolder(std::move(dataFolder)), m_language(std::move(language)), m_recognizer(std::move(recognizer))
+    {
+    }
+    ~RecognizerLease()
+    {
+        if (!m_recognizer || !m_succeeded)
+            return;
+        m_recognizer->clear();
+        returnIdleRecognizer(m_dataFolder, m_language, std::move(m_recognizer));
+    }
+    RecognizerLease(RecognizerLease &&) = default;
+    RecognizerLease &operator=(RecognizerLease &&) = delete;
+    RecognizerLease(const RecognizerLease &) = delete;
+    RecognizerLease &operator=(const RecognizerLease &) = delete;
+
+    Recognizer *get() const { return m_recognizer.get(); }
+    void succeeded() { m_succeeded = true; }
+
+private:
+    QString m_dataFolder;
+    QByteArray m_language;
+    std::unique_ptr<Recognizer> m_recognizer;
+    bool m_succeeded = false;
+};
+
+RecognizerLease startRecognizer(const QString &applicationFolder, const QByteArray &language, QString *error)
 {
     const QByteArray code = language.isEmpty() ? QByteArray("eng") : language;
     if (!isLanguageCode(code)) {
         setError(error, QStringLiteral("\"%1\" is not a recognition language").arg(QString::fromLatin1(code)));
-        return nullptr;
+        return RecognizerLease();
     }
     const QString folder = languageDataFolder(applicationFolder, code);
     if (folder.isEmpty()) {
@@ -83,20 +116,52 @@ std::unique_ptr<Recognizer> startRecognizer(const QString &applicationFolder, co
                             .arg(QString::fromLatin1(code),
                                  QDir::toNativeSeparators(QDir(applicationFolder).filePath(QStringLiteral("tessdata"))),
                                  QDir::toNativeSeparators(systemLanguageDataFolder())));
-        return nullptr;
+        return RecognizerLease();
     }
+    if (std::unique_ptr<Recognizer> idle = takeIdleRecognizer(folder, code))
+        return RecognizerLease(folder, code, std::move(idle));
     const RecognizerPlugin *plugin = recognizerPlugin(applicationFolder, error);
     if (!plugin)
-        return nullptr;
+        return RecognizerLease();
     std::unique_ptr<Recognizer> recognizer(plugin->createRecognizer(nativePath(folder).constData(), code.constData(), &kHooks));
     if (!recognizer) {
         setError(error, QStringLiteral("the recogniser cannot load language \"%1\" from %2")
                             .arg(QString::fromLatin1(code), QDir::toNativeSeparators(folder)));
     }
-    return recognizer;
+    return RecognizerLease(folder, code, std::move(recognizer));
 }
 
-using PageResult = std::function<bool(Recognizer &recognizer, int page)>;
+// The picture as the recogniser gets it: enlarged twice when its print is
+// small. scale is how many word-list pixels one pixel of it makes (word
+// lists count in pixels of the picture enlarged twice, whether or not it
+// was).
+struct PreparedPicture {
+    GreyPicture picture;
+    int resolution = 0;
+    int scale = 1;
+};
+
+bool preparePicture(GreyPicture picture, int resolution, PreparedPicture &prepared)
+{
+    const int printHeight = typicalPrintHeight(picture);
+    const bool enlarge = printNeedsEnlarging(printHeight);
+    qInfo("recognizer: %d x %d pixels, print %d pixels high%s", picture.width, picture.height, printHeight,
+          enlarge ? ", enlarged twice" : "");
+    prepared = PreparedPicture();
+    if (!enlarge) {
+        prepared.picture = std::move(picture);
+        prepared.resolution = resolution;
+        prepared.scale = 2;
+        return true;
+    }
+    if (!enlargePicture(picture, prepared.picture))
+        return false;
+    prepared.resolution = 2 * resolution;
+    prepared.scale = 1;
+    return true;
+}
+
+using PageResult = std::function<bool(Recognizer &recognizer, int page, int scale)>;
 
 // Reads, enlarges and recognises every page of the picture in turn, handing
 // each recognised page to takeResult.
@@ -115,17 +180,17 @@ bool recognizePages(Recognizer &recognizer, const QString &applicationFolder, co
     }
     for (int page = 0; page < file->pageCount(); ++page) {
         const PageBandShare band(page, file->pageCount());
-        RgbPicture enlarged;
-        int resolution = 0;
+        PreparedPicture prepared;
         {
-            RgbPicture picture;
+            GreyPicture picture;
+            int resolution = 0;
             if (!file->readPage(page, picture, resolution)) {
                 setError(error, QStringLiteral("cannot read page %1 of the picture %2")
                                     .arg(page + 1)
                                     .arg(QDir::toNativeSeparators(picturePath)));
                 return false;
             }
-            if (!enlargePicture(picture, enlarged)) {
+            if (!preparePicture(std::move(picture), std::max(resolution, 0), prepared)) {
                 setError(error, conv::stopIsRequested()
                                     ? QStringLiteral("stopped")
                                     : QStringLiteral("the picture %1 is too large to recognise")
@@ -133,7 +198,8 @@ bool recognizePages(Recognizer &recognizer, const QString &applicationFolder, co
                 return false;
             }
         }
-        const bool recognized = recognizer.recognize(std::move(enlarged), resolution > 0 ? 2 * resolution : 0);
+        const int scale = prepared.scale;
+        const bool recognized = recognizer.recognize(std::move(prepared.picture), prepared.resolution);
         if (conv::stopIsRequested()) {
             setError(error, QStringLiteral("stopped"));
             return false;
@@ -144,18 +210,23 @@ bool recognizePages(Recognizer &recognizer, const QString &applicationFolder, co
                                 .arg(QDir::toNativeSeparators(picturePath)));
             return false;
         }
-        if (!takeResult(recognizer, page))
+        if (!takeResult(recognizer, page, scale))
             return false;
     }
     return true;
 }
 
-// Appends the words of the current page, in reading order; words that would
-// take the text beyond kMaxWordListBytes are dropped.
-void appendPageWords(Recognizer &recognizer, int page, QByteArray &wordList)
+// Appends the words of the current page, in reading order, their boxes
+// multiplied by scale; words that would take the text beyond
+// kMaxWordListBytes are dropped.
+void appendPageWords(Recognizer &recognizer, int page, int scale, QByteArray &wordList)
 {
     int dropped = 0;
-    for (const WordListEntry &word : recognizer.words(page)) {
+    for (WordListEntry word : recognizer.words(page)) {
+        word.left *= scale;
+        word.top *= scale;
+        word.right *= scale;
+        word.bottom *= scale;
         if (!appendWithinLimit(wordList, formatWordLine(word)))
             ++dropped;
     }
@@ -208,13 +279,13 @@ QString languageDataFolder(const QString &applicationFolder, const QByteArray &l
 bool recognizeToTextFile(const QString &applicationFolder, const QString &picturePath, const QString &outputPath,
                          const QByteArray &language, QString *error)
 {
-    const std::unique_ptr<Recognizer> recognizer = startRecognizer(applicationFolder, language, error);
-    if (!recognizer)
+    RecognizerLease recognizer = startRecognizer(applicationFolder, language, error);
+    if (!recognizer.get())
         return false;
     QByteArray text;
     const bool recognized = recognizePages(
-        *recognizer, applicationFolder, picturePath,
-        [&text](Recognizer &pageRecognizer, int page) {
+        *recognizer.get(), applicationFolder, picturePath,
+        [&text](Recognizer &pageRecognizer, int page, int) {
             if (page > 0)
                 text += pageRecognizer.pageSeparator();
             text += pageRecognizer.text();
@@ -223,6 +294,7 @@ bool recognizeToTextFile(const QString &applicationFolder, const QString &pictur
         error);
     if (!recognized)
         return false;
+    recognizer.succeeded();
 
     OutputFile output(outputPath);
     if (!output.open()) {
@@ -242,19 +314,20 @@ bool recognizeWords(const QString &applicationFolder, const QString &picturePath
                     QByteArray &wordList, QString *error)
 {
     wordList.clear();
-    const std::unique_ptr<Recognizer> recognizer = startRecognizer(applicationFolder, language, error);
-    if (!recognizer)
+    RecognizerLease recognizer = startRecognizer(applicationFolder, language, error);
+    if (!recognizer.get())
         return false;
     QByteArray words;
     const bool recognized = recognizePages(
-        *recognizer, applicationFolder, picturePath,
-        [&words](Recognizer &pageRecognizer, int page) {
-            appendPageWords(pageRecognizer, page, words);
+        *recognizer.get(), applicationFolder, picturePath,
+        [&words](Recognizer &pageRecognizer, int page, int scale) {
+            appendPageWords(pageRecognizer, page, scale, words);
             return true;
         },
         error);
     if (!recognized)
         return false;
+    recognizer.succeeded();
     wordList = words;
     return true;
 }

@@ -3,10 +3,12 @@
 // into a UTF-8 text file, or into the word list text with boxes, and the
 // recognised words of a page's picture region placed on the page.
 //
-// Every call creates its own recogniser and drops it when done. Pictures are
-// enlarged twice (24-bit) on our side before recognition, so word boxes refer
-// to the enlarged picture. Progress moves inside the current page band and a
-// stop request ends the call with false.
+// A loaded recogniser is kept for the next call of its language
+// (RecognizerPool.h). Pictures are recognised in grey; a picture whose print is
+// small is enlarged twice on our side first (see PrintSize.h). Word boxes
+// always count in pixels of the picture enlarged twice, whether or not it
+// was. Progress moves inside the current page band and a stop request ends
+// the call with false.
 
 #include "PageModel.h"
 #include "WordList.h"

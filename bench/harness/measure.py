@@ -1,5 +1,7 @@
-"""Running a tool once: wall time and peak resident memory of the process
-(and of the children it waited for), without any third-party module."""
+"""Running a tool once: wall time, CPU time (user + system) and peak
+resident memory of the process (and of the children it waited for), without
+any third-party module. On a shared machine the CPU time is the steadier
+figure: waiting for a core counts in the wall time only."""
 import os
 import subprocess
 import tempfile
@@ -8,9 +10,10 @@ import time
 
 
 class Run:
-    def __init__(self, ok, seconds, peak_kib, stderr):
+    def __init__(self, ok, seconds, peak_kib, stderr, cpu_seconds=0.0):
         self.ok = ok
         self.seconds = seconds
+        self.cpu_seconds = cpu_seconds
         self.peak_kib = peak_kib
         self.stderr = stderr
 
@@ -36,7 +39,7 @@ def run(argv, env=None, timeout=900):
         proc.returncode = os.waitstatus_to_exitcode(status)
         errors.seek(0)
         stderr = errors.read().decode('utf-8', 'replace')
-    return Run(proc.returncode == 0, seconds, usage.ru_maxrss, stderr)
+    return Run(proc.returncode == 0, seconds, usage.ru_maxrss, stderr, usage.ru_utime + usage.ru_stime)
 
 
 def median(values):

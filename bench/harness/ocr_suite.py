@@ -113,15 +113,19 @@ def run(ctx, log):
         for tool, env in tools:
             out_file = os.path.join(ctx.work, 'ocr', tool, os.path.basename(picture.path) + '.txt')
             os.makedirs(os.path.dirname(out_file), exist_ok=True)
-            times, peak, ok = [], 0, True
+            times, cpu_times, peak, ok = [], [], 0, True
             for _ in range(ctx.runs):
                 result = _recognise(tool, ctx, picture, out_file, env)
                 ok = ok and result.ok
                 times.append(result.seconds)
+                cpu_times.append(result.cpu_seconds)
                 peak = max(peak, result.peak_kib)
-            stats = group.setdefault(tool, {'seconds': 0.0, 'matched': 0, 'gt': 0, 'hyp': 0, 'peak': 0, 'failed': 0})
+            stats = group.setdefault(tool, {'seconds': 0.0, 'cpu': 0.0, 'matched': 0, 'gt': 0, 'hyp': 0, 'peak': 0,
+                                            'failed': 0})
             seconds = measure.median(times)
+            cpu_seconds = measure.median(cpu_times)
             stats['seconds'] += seconds
+            stats['cpu'] += cpu_seconds
             stats['peak'] = max(stats['peak'], peak)
             if ok:
                 matched, gt_chars, hyp_chars = _char_scores(cer_check, picture.truth_file, out_file)
@@ -135,14 +139,15 @@ def run(ctx, log):
             stats['hyp'] += hyp_chars
             recall = matched / gt_chars if gt_chars else 0.0
             precision = matched / hyp_chars if hyp_chars else 0.0
-            row += [fmt(seconds), fmt(recall, 3), fmt(precision, 3) if ok else 'failed']
+            row += [fmt(seconds), fmt(cpu_seconds), fmt(recall, 3), fmt(precision, 3) if ok else 'failed']
         detail_rows.append(row)
     rows = []
     for label, group in groups.items():
         ours, theirs = group['pdfvellix'], group['tesseract']
         n = group['n']
         rows.append([label, group['language'], str(n), fmt(ours['seconds'] / n), fmt(theirs['seconds'] / n),
-                     fmt(theirs['seconds'] / ours['seconds']),
+                     fmt(theirs['seconds'] / ours['seconds']), fmt(ours['cpu'] / n), fmt(theirs['cpu'] / n),
+                     fmt(ours['cpu'] / max(theirs['cpu'], 1e-9)),
                      f"{fmt(ours['matched'] / max(1, ours['gt']), 3)} / {fmt(ours['matched'] / max(1, ours['hyp']), 3)}",
                      f"{fmt(theirs['matched'] / max(1, theirs['gt']), 3)} / {fmt(theirs['matched'] / max(1, theirs['hyp']), 3)}",
                      f"{ours['peak'] / 1024:.0f} / {theirs['peak'] / 1024:.0f}",
@@ -151,13 +156,17 @@ def run(ctx, log):
     return '\n'.join([
         '### Recognition (OCR)', '',
         f'Seconds per picture (median of {ctx.runs} run(s)), both with OMP_THREAD_LIMIT=1; speed ratio above 1 '
-        'means we are faster. Character recall / precision from the corpus\'s cer_check.py (white space '
-        'ignored), summed over the group\'s characters.', '',
+        'means we are faster. CPU seconds are user + system time of the process; the CPU ratio is ours ÷ '
+        'tesseract (below 1 means we use less), steadier than wall time on a shared machine. Character recall / '
+        'precision from the corpus\'s cer_check.py (white space ignored), summed over the group\'s characters.',
+        '',
         table(['pictures', 'language', 'n', 'ours s/picture', 'tesseract s/picture', 'ours speed ÷ tesseract',
+               'ours CPU s', 'tesseract CPU s', 'CPU ours ÷ tesseract',
                'ours char R / P', 'tesseract char R / P', 'peak MiB ours / tesseract', 'failed ours / tesseract'],
               rows), '',
-        'Per picture (seconds, char recall, char precision):', '',
-        table(['picture', 'language', 'ours s', 'ours R', 'ours P', 'tesseract s', 'tesseract R', 'tesseract P'],
+        'Per picture (seconds, CPU seconds, char recall, char precision):', '',
+        table(['picture', 'language', 'ours s', 'ours CPU s', 'ours R', 'ours P', 'tesseract s', 'tesseract CPU s',
+               'tesseract R', 'tesseract P'],
               detail_rows), '',
         threads, ''])
 

@@ -7,22 +7,21 @@ using namespace ocr;
 
 namespace {
 
-// A grey picture: one value per pixel, repeated in R, G and B.
-RgbPicture greyPicture(int width, int height, std::initializer_list<int> values)
+GreyPicture greyPicture(int width, int height, std::initializer_list<int> values)
 {
-    RgbPicture picture;
+    GreyPicture picture;
     picture.width = width;
     picture.height = height;
     for (int v : values)
-        picture.pixels.insert(picture.pixels.end(), 3, std::uint8_t(v));
+        picture.pixels.push_back(std::uint8_t(v));
     return picture;
 }
 
-std::vector<int> greyRow(const RgbPicture &picture, int y)
+std::vector<int> greyRow(const GreyPicture &picture, int y)
 {
     std::vector<int> row;
     for (int x = 0; x < picture.width; ++x)
-        row.push_back(picture.pixels[std::size_t(y * picture.bytesPerLine() + 3 * x)]);
+        row.push_back(picture.pixels[std::size_t(y * picture.bytesPerLine() + x)]);
     return row;
 }
 
@@ -30,8 +29,8 @@ std::vector<int> greyRow(const RgbPicture &picture, int y)
 
 TEST(PictureEnlarger, DoublesBothDirectionsWithBilinearWeights)
 {
-    const RgbPicture source = greyPicture(2, 2, {0, 40, 80, 160});
-    RgbPicture enlarged;
+    const GreyPicture source = greyPicture(2, 2, {0, 40, 80, 160});
+    GreyPicture enlarged;
     ASSERT_TRUE(enlargePicture(source, enlarged));
     ASSERT_EQ(enlarged.width, 4);
     ASSERT_EQ(enlarged.height, 4);
@@ -44,19 +43,15 @@ TEST(PictureEnlarger, DoublesBothDirectionsWithBilinearWeights)
     EXPECT_EQ(greyRow(enlarged, 3), (std::vector<int>{80, 100, 140, 160}));
 }
 
-TEST(PictureEnlarger, KeepsChannelsApart)
+TEST(PictureEnlarger, OneBytePerPixelAndEdgesRepeated)
 {
-    RgbPicture source;
-    source.width = 1;
-    source.height = 1;
-    source.pixels = {255, 128, 0};
-    RgbPicture enlarged;
+    // A single column: the widened rows repeat their only pixel, and the
+    // top and bottom rows repeat the edge rows.
+    const GreyPicture source = greyPicture(1, 3, {200, 100, 0});
+    GreyPicture enlarged;
     ASSERT_TRUE(enlargePicture(source, enlarged));
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(enlarged.pixels[std::size_t(3 * i)], 255);
-        EXPECT_EQ(enlarged.pixels[std::size_t(3 * i + 1)], 128);
-        EXPECT_EQ(enlarged.pixels[std::size_t(3 * i + 2)], 0);
-    }
+    ASSERT_EQ(enlarged.pixels.size(), std::size_t(2 * 6));
+    EXPECT_EQ(enlarged.pixels, (std::vector<std::uint8_t>{200, 200, 175, 175, 125, 125, 75, 75, 25, 25, 0, 0}));
 }
 
 TEST(PictureEnlarger, ProgressRunsThroughItsShareOfThePageBand)
@@ -64,7 +59,7 @@ TEST(PictureEnlarger, ProgressRunsThroughItsShareOfThePageBand)
     conv::pageBandStart = 10.0f;
     conv::pageBandEnd = 20.0f;
     conv::conversionProgress = 0.0f;
-    RgbPicture enlarged;
+    GreyPicture enlarged;
     ASSERT_TRUE(enlargePicture(greyPicture(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}), enlarged));
     // From 10 + 0.05 x 10 by 0.2 x 10.
     EXPECT_FLOAT_EQ(conv::conversionProgress.load(), 12.5f);
@@ -74,16 +69,16 @@ TEST(PictureEnlarger, ProgressRunsThroughItsShareOfThePageBand)
 
 TEST(PictureEnlarger, RefusesStopsAndBadPictures)
 {
-    RgbPicture enlarged;
+    GreyPicture enlarged;
     conv::stopRequested = 1;
     EXPECT_FALSE(enlargePicture(greyPicture(2, 1, {0, 0}), enlarged));
     conv::stopRequested = 0;
     EXPECT_FALSE(enlarged.isValid());
 
-    EXPECT_FALSE(enlargePicture(RgbPicture(), enlarged));
-    RgbPicture shortData = greyPicture(2, 2, {0, 0, 0});
+    EXPECT_FALSE(enlargePicture(GreyPicture(), enlarged));
+    GreyPicture shortData = greyPicture(2, 2, {0, 0, 0});
     EXPECT_FALSE(enlargePicture(shortData, enlarged));
-    RgbPicture huge;
+    GreyPicture huge;
     huge.width = 20000;
     huge.height = 20000; // 1.6 gigapixels once enlarged; pixels never allocated
     EXPECT_FALSE(enlargePicture(huge, enlarged));

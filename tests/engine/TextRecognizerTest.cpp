@@ -2,10 +2,13 @@
 #include "ConvProgress.h"
 #include "Converter.h"
 #include "SentencePicture.h"
+#include "GreyPictureOf.h"
+#include "PrintSize.h"
 #include "TextRecognizer.h"
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -346,4 +349,52 @@ TEST_F(TextRecognizerTest, ConcurrentProcessesGetTheirOwnText)
     }
     EXPECT_EQ(simplified(readAll(path(QStringLiteral("first.txt"))).mid(3)), QLatin1String(pictures[0].sentence));
     EXPECT_EQ(simplified(readAll(path(QStringLiteral("second.txt"))).mid(3)), QLatin1String(pictures[1].sentence));
+}
+
+// Small print is enlarged before recognition and large print is not; the
+// word list counts in pixels of the picture enlarged twice either way.
+TEST_F(TextRecognizerTest, WordBoxesKeepTheirScaleWhetherOrNotEnlarged)
+{
+    SKIP_WITHOUT_LANGUAGE("eng");
+    const QString sentence = QStringLiteral("Pack my box with five dozen liquor jugs");
+    const struct {
+        int pixelSize;
+        bool enlarged;
+    } cases[] = {{14, true}, {48, false}};
+    for (const auto &c : cases) {
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(c.pixelSize);
+        const QFontMetrics metrics(font);
+        QImage image(metrics.horizontalAdvance(sentence) + 80, 4 * c.pixelSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int baseline = 2 * c.pixelSize;
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(40, baseline, sentence);
+        }
+        EXPECT_EQ(printNeedsEnlarging(typicalPrintHeight(greyPictureOf(image))), c.enlarged) << c.pixelSize;
+
+        const QString file = path(QStringLiteral("print%1.png").arg(c.pixelSize));
+        ASSERT_TRUE(image.save(file));
+        QByteArray wordList;
+        QString error;
+        ASSERT_TRUE(recognizeWords(QString(), file, "eng", wordList, &error)) << qPrintable(error);
+        QStringList words;
+        QList<WordListEntry> entries;
+        for (const QByteArray &line : wordList.split('\n')) {
+            WordListEntry entry;
+            if (parseWordLine(line, entry)) {
+                words << QString::fromUtf8(entry.text);
+                entries << entry;
+            }
+        }
+        EXPECT_EQ(words.join(u' '), sentence) << c.pixelSize;
+        ASSERT_FALSE(entries.isEmpty());
+        // "Pack" starts at x = 40 and sits on the baseline: 80 and 2 x baseline.
+        EXPECT_NEAR(entries.first().left, 80, 8) << c.pixelSize;
+        EXPECT_NEAR(entries.first().bottom, 2 * baseline, 4 + c.pixelSize / 2) << c.pixelSize;
+        EXPECT_LE(entries.last().right, 2 * image.width()) << c.pixelSize;
+    }
 }

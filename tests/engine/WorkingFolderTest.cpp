@@ -131,6 +131,15 @@ QByteArray tiffBytes(quint32 width, quint32 height)
     return bytes;
 }
 
+// The first bytes of a WebP file whose first chunk is `chunk` with the
+// given payload (only the header is read).
+QByteArray webpBytes(const char *chunk, const QByteArray &payload)
+{
+    QByteArray bytes("RIFF\0\0\0\0WEBP", 12);
+    bytes.append(chunk, 4).append("\0\0\0\0", 4).append(payload);
+    return bytes.leftJustified(40, '\0');
+}
+
 ocr::PictureHeader headerOf(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
@@ -161,6 +170,22 @@ TEST(RecognitionInput, HeaderGivesTheDeclaredSizeWithoutDecoding)
         {"jpeg", pictureBytes(small, "JPEG"), ocr::PictureKind::Jpeg, 37, 21},
         {"bmp", pictureBytes(small, "BMP"), ocr::PictureKind::Bmp, 37, 21},
         {"tiff", tiffBytes(640, 480), ocr::PictureKind::Tiff, 640, 480},
+        {"gif", QByteArray("GIF89a\x40\x01\xb4\0\0\0", 12), ocr::PictureKind::Gif, 320, 180},
+        {"pbm", pictureBytes(small, "PBM"), ocr::PictureKind::Pnm, 37, 21},
+        {"ppm", pictureBytes(small, "PPM"), ocr::PictureKind::Pnm, 37, 21},
+        {"pgm with comments", QByteArray("P5\n# made by hand\n#\n 640\t480 255\n"), ocr::PictureKind::Pnm, 640, 480},
+        {"pnm without height", QByteArray("P6 640"), ocr::PictureKind::Unknown, 0, 0},
+        {"pnm with junk", QByteArray("P2 640 x 480"), ocr::PictureKind::Unknown, 0, 0},
+        // Lossy: frame tag, start code, 14-bit width 320 and height 180.
+        {"webp lossy", webpBytes("VP8 ", QByteArray("\0\0\0\x9d\x01\x2a\x40\x01\xb4\0", 10)),
+         ocr::PictureKind::WebP, 320, 180},
+        // Lossless: signature, then 319 and 179 packed in 14 bits each.
+        {"webp lossless", webpBytes("VP8L", QByteArray("\x2f\x3f\xc1\x2c\0", 5)), ocr::PictureKind::WebP, 320, 180},
+        // Extended: flags, then 319 and 179 in 24 bits each.
+        {"webp extended", webpBytes("VP8X", QByteArray("\0\0\0\0\x3f\x01\0\xb3\0\0", 10)),
+         ocr::PictureKind::WebP, 320, 180},
+        {"riff without webp", QByteArray("RIFF\0\0\0\0WAVEfmt ").leftJustified(40, '\0'), ocr::PictureKind::Unknown,
+         0, 0},
         {"text", QByteArray("this is no picture"), ocr::PictureKind::Unknown, 0, 0},
         {"cut png", png.left(20), ocr::PictureKind::Unknown, 0, 0},
         {"jpeg without frame", QByteArray("\xff\xd8\xff\xd9", 4), ocr::PictureKind::Unknown, 0, 0},
