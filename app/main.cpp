@@ -14,6 +14,7 @@
 #include "StartFiles.h"
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
+#include "EpubPageDriver.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     layout::installTableDetection();
     layout::installTextDriver();
     layout::installHtmlDriver();
+    layout::installEpubDriver();
     pictures::installPictureDriver();
     // Font names in the outputs are matched against the installed families.
     setFontFamilySource([] { return QFontDatabase::families(); });
