@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 
+import epub_suite
 import html_suite
 import image_suite
 import ocr_suite
@@ -84,8 +85,11 @@ def main():
             elif suite == 'html':
                 ctx = html_suite.Context(args.cli, args.page_likeness, args.corpus, work, args.runs)
                 sections.append(html_suite.run(ctx, log))
+            elif suite == 'epub':
+                ctx = epub_suite.Context(args.cli, args.page_likeness, args.corpus, work, args.runs)
+                sections.append(epub_suite.run(ctx, log))
             else:
-                parser.error(f'unknown suite {suite}: text, ocr, html or image')
+                parser.error(f'unknown suite {suite}: text, ocr, html, image or epub')
     markdown = '\n'.join(sections)
     print(markdown)
     if args.record:
