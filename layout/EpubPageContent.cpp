@@ -45,21 +45,6 @@ qint64 borderColor(int width, std::uint32_t argb)
     return width > 0 ? qint64(argb & 0xFFFFFFu) : -1;
 }
 
-epub::TextRun runOf(epub::Book &book, const PageSpan &span)
-{
-    epub::FontEntry font;
-    font.family = QString::fromUtf8(span.fontFamily());
-    font.size = span.fontSize;
-    font.color = (std::uint32_t(span.red) << 16) | (std::uint32_t(span.green) << 8) | span.blue;
-    font.bold = span.bold != 0;
-    font.italic = span.italic != 0;
-    font.underline = span.underline != 0;
-    epub::TextRun run;
-    run.font = book.fontIndex(font);
-    run.text = span.text;
-    return run;
-}
-
 // A spacer line of the flow; nothing for less than 0.1 point.
 void addSpacer(QList<epub::FlowItem> &flow, float height)
 {
@@ -197,7 +182,7 @@ epub::TableInfo bookTable(epub::Book &book, const QList<TableCell> &cells, const
             textLeft = std::min(textLeft, line.box.x0);
             for (const PageSpan &span : line.spans) {
                 if (!isWingdingsBullet(span))
-                    info.runs.append(runOf(book, span));
+                    info.runs.append({span.text, bookFont(book, span), 0.0f});
             }
         }
         if (textLeft > cell.left && textLeft < cell.right)

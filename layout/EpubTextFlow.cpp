@@ -32,6 +32,18 @@ float flowPoints(int pixels)
     return float(pixels) * 72.0f / 300.0f;
 }
 
+int bookFont(epub::Book &book, const PageSpan &span)
+{
+    epub::FontEntry font;
+    font.family = QString::fromUtf8(span.fontFamily());
+    font.size = span.fontSize;
+    font.color = (std::uint32_t(span.red) << 16) | (std::uint32_t(span.green) << 8) | span.blue;
+    font.bold = span.bold != 0;
+    font.italic = span.italic != 0;
+    font.underline = span.underline != 0;
+    return book.fontIndex(font);
+}
+
 bool isWingdingsBullet(const PageSpan &span)
 {
     if (span.text.size() != 1)
@@ -98,19 +110,12 @@ void EpubTextFlow::addSpan(const PageSpan &span)
         m_current = epub::TextLine();
         m_open = true;
     }
-    epub::FontEntry font;
-    font.family = QString::fromUtf8(span.fontFamily());
-    font.size = span.fontSize;
-    font.color = (std::uint32_t(span.red) << 16) | (std::uint32_t(span.green) << 8) | span.blue;
-    font.bold = span.bold != 0;
-    font.italic = span.italic != 0;
-    font.underline = span.underline != 0;
     if (bottom > m_lineBottom)
         m_lineBottom = std::max(bottom, m_cursorY);
     if (top < m_lineTop)
         m_lineTop = std::max(top, m_cursorY);
     epub::TextRun run;
-    run.font = m_book.fontIndex(font);
+    run.font = bookFont(m_book, span);
     run.gap = m_lastX < span.box.x0 ? flowPoints(span.box.x0 - m_lastX) : 0.0f;
     run.text = span.text;
     m_current.runs.append(run);

@@ -12,6 +12,9 @@ namespace layout {
 // Points for a length in pixels at 300 dots per inch, unrounded.
 float flowPoints(int pixels);
 
+// The span's style as a font entry of the book (looked up or added).
+int bookFont(epub::Book &book, const PageSpan &span);
+
 // Whether a span is a bullet drawn as a Wingdings character (131 or 132),
 // which the book leaves out.
 bool isWingdingsBullet(const PageSpan &span);

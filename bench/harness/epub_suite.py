@@ -17,27 +17,16 @@ import zipfile
 
 import measure
 from report import table, fmt
-from html_suite import _browser, _likeness, _png_size, _screenshot
+import html_suite
+from html_suite import Context, _browser, _likeness, _png_size, _screenshot
 
 TOOLS = ('pdfvellix', 'ebook-convert')
 PAGES_PER_FILE = 3
 MAX_FILES = 8  # ebook-convert takes seconds per file even for a few pages
-PASSWORDS = {'libreoffice-writer-password.pdf': 'openpassword'}
-
-
-class Context:
-    def __init__(self, cli, likeness, corpus, work, runs):
-        self.cli = cli
-        self.likeness = likeness
-        self.corpus = corpus
-        self.work = work
-        self.runs = runs
 
 
 def _inputs(ctx):
-    files = sorted(glob.glob(os.path.join(ctx.corpus, 'text', 'sample-files', '*', '*.pdf')))
-    files += sorted(glob.glob(os.path.join(ctx.corpus, 'text', 'pypdf', '*.pdf')))
-    return [pdf for pdf in files if os.path.basename(pdf) not in PASSWORDS][:MAX_FILES]
+    return html_suite._inputs(ctx)[:MAX_FILES]
 
 
 def _convert(tool, ctx, pdf, out_dir):

@@ -276,3 +276,34 @@ TEST_F(EpubPageDriverTest, AStoppedFileLeavesNoBook)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"doc.pdf"});
 }
+
+// A ruled 2 x 2 table (red lines at x 100, 200, 300 and y 692, 642, 592)
+// with a word in two cells, a heading above and a line below it: the table
+// becomes a table of the flow between the text lines, with its borders.
+TEST_F(EpubPageDriverTest, ARuledTableBecomesATableBetweenTheLines)
+{
+    PdfBuilder pdf;
+    pdf.addPage("1 0 0 RG 0.5 w 100 692 m 300 692 l S 100 642 m 300 642 l S 100 592 m 300 592 l S\n"
+                "100 692 m 100 592 l S 200 692 m 200 592 l S 300 692 m 300 592 l S\n"
+                "0 g BT /F1 10 Tf 110 670 Td (North) Tj ET BT /F1 10 Tf 210 620 Td (South) Tj ET\n"
+                "BT /F1 14 Tf 100 740 Td (Above) Tj ET BT /F1 12 Tf 100 500 Td (Below) Tj ET");
+    ASSERT_TRUE(pdf.save(source()));
+    ASSERT_EQ(convert(1, "All", true), ConvSucceeded);
+    EXPECT_BOOK_VALID(output());
+    const QByteArray page = bookEntry(output(), QStringLiteral("OPS/page-001.html"));
+    const qsizetype above = page.indexOf("Above");
+    const qsizetype table = page.indexOf("<table");
+    const qsizetype north = page.indexOf("North");
+    const qsizetype south = page.indexOf("South");
+    const qsizetype below = page.indexOf("Below");
+    ASSERT_GE(above, 0) << page.constData();
+    EXPECT_LT(above, table) << page.constData();
+    EXPECT_LT(table, north);
+    EXPECT_LT(north, south);
+    EXPECT_LT(south, below);
+    EXPECT_EQ(countOf(page, "<td "), 4) << page.constData();
+    EXPECT_EQ(countOf(page, "<tr>"), 2) << page.constData();
+    EXPECT_TRUE(page.contains("border-top:1px solid #FF0000;")) << page.constData();
+    // 200 pt wide, indented 100 pt.
+    EXPECT_TRUE(page.contains("style=\"width:12.500000em;margin-left:6.250000em\"")) << page.constData();
+}
