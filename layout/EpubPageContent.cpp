@@ -40,9 +40,10 @@ QList<int> sortedEdges(QList<int> edges)
     return edges;
 }
 
+// A rule thinner than half a point has the width 0 but still its colour.
 qint64 borderColor(int width, std::uint32_t argb)
 {
-    return width > 0 ? qint64(argb & 0xFFFFFFu) : -1;
+    return width > 0 || (argb >> 24) != 0 ? qint64(argb & 0xFFFFFFu) : -1;
 }
 
 // A spacer line of the flow; nothing for less than 0.1 point.

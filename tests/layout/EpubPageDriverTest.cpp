@@ -304,6 +304,7 @@ TEST_F(EpubPageDriverTest, ARuledTableBecomesATableBetweenTheLines)
     EXPECT_EQ(countOf(page, "<td "), 4) << page.constData();
     EXPECT_EQ(countOf(page, "<tr>"), 2) << page.constData();
     EXPECT_TRUE(page.contains("border-top:1px solid #FF0000;")) << page.constData();
-    // 200 pt wide, indented 100 pt.
-    EXPECT_TRUE(page.contains("style=\"width:12.500000em;margin-left:6.250000em\"")) << page.constData();
+    // 200 pt wide, indented 100 pt, as the rules' pixels at 300 dpi give it
+    // (417..1250 px: 100.08..199.92 pt).
+    EXPECT_TRUE(page.contains("style=\"width:12.495000em;margin-left:6.255000em\"")) << page.constData();
 }
