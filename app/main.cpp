@@ -15,6 +15,7 @@
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
 #include "XlsxPageDriver.h"
+#include "EpubPageDriver.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     layout::installTextDriver();
     layout::installHtmlDriver();
     layout::installXlsxDriver();
+    layout::installEpubDriver();
     pictures::installPictureDriver();
     // Font names in the outputs are matched against the installed families.
     setFontFamilySource([] { return QFontDatabase::families(); });

@@ -2,8 +2,8 @@
 # Side-by-side measurements of our CLI and the peer tools on the same inputs
 # in the same run; prints Markdown tables of speed ratios and quality figures.
 #
-#   bench/run.sh [--record] [SUITE...]     suites: text, ocr, html, image, tables-xlsx
-#                                          (default: text and ocr)
+#   bench/run.sh [--record] [SUITE...]     suites: text, ocr, html, image, tables-xlsx,
+#                                          epub (default: text and ocr)
 #
 #   --record      also append the tables to bench/RESULTS.md
 #   RUNS=3        runs per file for text and picture speed (the median counts)
@@ -14,7 +14,9 @@
 # (mupdf-tools), tesseract, chromium (renders the HTML pages); all in
 # tools/debian-packages.txt; tables-xlsx scores workbooks with
 # ../shared/corpus/tools/tables (python3-openpyxl) beside mutool's table CSVs.
-# The Debian books and the rendered CJK/Cyrillic
+# The epub suite also needs calibre's ebook-convert (Debian calibre, about
+# 100 MB to download, installed by hand for the bench only). The Debian books
+# and the rendered CJK/Cyrillic
 # pages come from ../shared/corpus/tools/get-debian-docs.sh (run as root).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -34,6 +36,7 @@ tools=(pdftotext pdfinfo mutool python3)
 case " ${*:-text ocr} " in *" ocr "*) tools+=(tesseract) ;; esac
 case " $* " in *" html "*) tools+=(pdftohtml) ;; esac
 case " $* " in *" image "*) tools+=(pdftoppm pdfimages) ;; esac
+case " $* " in *" epub "*) tools+=(ebook-convert) ;; esac
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "$tool is needed: ./tools/ensure-deps.sh installs it" >&2; exit 1; }
 done

@@ -19,6 +19,7 @@
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
 #include "XlsxPageDriver.h"
+#include "EpubPageDriver.h"
 #include "WorkingFolder.h"
 
 #include <QCommandLineParser>
@@ -64,6 +65,9 @@ struct CliRequest {
     // HTML output
     bool ignoreImages = false;
     bool ignoreLinks = false;
+    // EPUB output
+    bool epubImagesOnly = false;
+    QString epubCover; // empty: no title page
     cli::PictureRequest pictures; // --image-mode, --image-format, --watermark*
     cli::SheetRequest sheets;     // --excel-sheets, --excel-values, --only-table-content
 };
@@ -134,9 +138,11 @@ void abandonAfterStop()
         std::lock_guard<std::mutex> lock(g_targetMutex);
         if (!g_currentTarget.path.isEmpty()) {
             const QFileInfo target(QDir::fromNativeSeparators(g_currentTarget.path));
-            // The temporary files the engine writes beside the output: ".NAME.part-XXXXXXXX".
-            const QString pattern = QLatin1Char('.') + target.fileName() + QStringLiteral(".part-*");
-            for (const QFileInfo &part : QDir(target.absolutePath()).entryInfoList({pattern}, QDir::Files | QDir::Hidden))
+            // The temporary files the engine writes beside the output:
+            // ".NAME.part-XXXXXXXX", and ".NAME.qbk-XXXXXXXX" for a book.
+            const QStringList patterns{QLatin1Char('.') + target.fileName() + QStringLiteral(".part-*"),
+                                       QLatin1Char('.') + target.fileName() + QStringLiteral(".qbk-*")};
+            for (const QFileInfo &part : QDir(target.absolutePath()).entryInfoList(patterns, QDir::Files | QDir::Hidden))
                 QFile::remove(part.filePath());
             releaseOutputTarget(g_currentTarget);
         }
@@ -223,6 +229,14 @@ int parseArguments(const QStringList &commandLine, CliRequest &request)
     const QCommandLineOption ignoreLinks({QStringLiteral("ignore-hyperlinks"), QStringLiteral("ignore-links")},
                                          QStringLiteral("HTML: leave out the web links of the pages."));
     parser.addOptions({ignoreImages, ignoreLinks});
+    // EPUB output
+    const QCommandLineOption epubImagesOnly(
+        QStringLiteral("epub-images-only"),
+        QStringLiteral("EPUB: each page is one picture of the whole page (default: text, tables and pictures)."));
+    const QCommandLineOption epubCover(QStringLiteral("epub-cover"),
+                                       QStringLiteral("EPUB: a title page showing this picture (PNG, JPEG, ...)."),
+                                       QStringLiteral("file"));
+    parser.addOptions({epubImagesOnly, epubCover});
     const cli::PictureOptions pictureOptions(parser);
     const cli::SheetOptions sheetOptions(parser);
     parser.process(commandLine);
@@ -230,6 +244,9 @@ int parseArguments(const QStringList &commandLine, CliRequest &request)
     request.logFile = parser.value(log);
     request.ignoreImages = parser.isSet(ignoreImages);
     request.ignoreLinks = parser.isSet(ignoreLinks);
+    request.epubImagesOnly = parser.isSet(epubImagesOnly);
+    if (parser.isSet(epubCover))
+        request.epubCover = QFileInfo(parser.value(epubCover)).absoluteFilePath();
     QString optionError;
     if (!pictureOptions.read(parser, request.pictures, optionError)) {
         printError(optionError);
@@ -468,6 +485,10 @@ ConversionOptions optionsFor(const CliRequest &request)
     // HTML output
     options.ignoreImages = request.ignoreImages ? 1 : 0;
     options.ignoreHyperLinks = request.ignoreLinks ? 1 : 0;
+    // EPUB output
+    options.textImage2EPUB = request.epubImagesOnly ? 0 : 1;
+    options.noBookCover = request.epubCover.isEmpty() ? 1 : 0;
+    setField(options.bookCoverFilePath, QDir::toNativeSeparators(request.epubCover));
     return options;
 }
 
@@ -594,6 +615,7 @@ int main(int argc, char *argv[])
     layout::installTextDriver();
     layout::installHtmlDriver();
     layout::installXlsxDriver();
+    layout::installEpubDriver();
     pictures::installPictureDriver();
     CliRequest request;
     const int parsed = parseArguments(commandLine, request);

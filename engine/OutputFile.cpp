@@ -65,7 +65,11 @@ QString writeErrorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-OutputFile::OutputFile(const QString &destination) : m_destination(QDir::fromNativeSeparators(destination)) {}
+OutputFile::OutputFile(const QString &destination, const QString &temporarySuffix)
+    : m_destination(QDir::fromNativeSeparators(destination))
+    , m_temporarySuffix(temporarySuffix)
+{
+}
 
 OutputFile::~OutputFile()
 {
@@ -84,9 +88,9 @@ bool OutputFile::open()
     m_reservationFound = target.isFile() && !target.isSymLink() && target.size() == 0;
     const QString folder = target.absolutePath();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral("%1/.%2.part-%3")
-                                 .arg(folder, target.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        // Joined, not formatted: a "%1" in the file's name stays as it is.
+        const QString name = folder + QStringLiteral("/.") + target.fileName() + m_temporarySuffix + u'-'
+            + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         m_file = std::make_unique<CheckedDevice>(name, m_writeFailed, m_writeErrno);
         errno = 0;
         // NewOnly: never an existing file or a link planted at that name.

@@ -2,14 +2,12 @@
 
 #include "ConvProgress.h"
 #include "Converter.h"
+#include "StagedFolder.h"
 #include "Watermark.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace pictures {
 
@@ -48,10 +46,9 @@ private:
 
     QByteArray m_extension;
     bool m_wholePages = false;
-    QString m_target;
     // The record the extraction sees: its output folder is the staging folder.
     ConvFileInfo m_staged{};
-    std::unique_ptr<QTemporaryDir> m_staging;
+    std::unique_ptr<StagedFolder> m_staging;
 };
 
 bool PictureOutputDriver::begin(Converter &, const ConvFileInfo &file, const ConversionOptions &options)
@@ -62,18 +59,14 @@ bool PictureOutputDriver::begin(Converter &, const ConvFileInfo &file, const Con
         qWarning("error: unsupported picture format: %s", m_extension.constData());
         return false;
     }
-    m_target = QDir::cleanPath(QDir::fromNativeSeparators(fieldText(file.outputPath)));
-    const QFileInfo target(m_target);
-    if (target.fileName().isEmpty() || (target.exists() && !target.isDir()))
+    const QString target = QDir::cleanPath(QDir::fromNativeSeparators(fieldText(file.outputPath)));
+    const QFileInfo targetInfo(target);
+    if (targetInfo.fileName().isEmpty() || !QDir().mkpath(targetInfo.absolutePath()))
         return false;
-    const QString parent = target.absolutePath();
-    if (!QDir().mkpath(parent))
-        return false;
-    m_staging = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/.") + target.fileName()
-                                                + QStringLiteral(".part-XXXXXX"));
-    if (!m_staging->isValid()) {
-        qWarning("error: cannot create a staging folder beside %s: %s", qUtf8Printable(m_target),
-                 qUtf8Printable(m_staging->errorString()));
+    // Pictures of an earlier run into the same folder stay unless replaced.
+    m_staging = std::make_unique<StagedFolder>(target, StagedFolder::Merge);
+    if (!m_staging->isValid() || !m_staging->destinationIsFree()) {
+        qWarning("error: %s", qUtf8Printable(m_staging->errorString()));
         m_staging.reset();
         return false;
     }
@@ -121,12 +114,10 @@ bool PictureOutputDriver::finish(Converter &, const ConvFileInfo &)
 {
     if (!m_staging)
         return false;
-    QString error;
-    if (!moveFolderContents(m_staging->path(), m_target, &error)) {
-        qWarning("error: %s", qUtf8Printable(error));
+    if (!m_staging->commit()) {
+        qWarning("error: %s", qUtf8Printable(m_staging->errorString()));
         return false; // the staging folder goes with the driver
     }
-    m_staging->setAutoRemove(false); // it became the output or was removed
     m_staging.reset();
     return true;
 }
@@ -155,49 +146,6 @@ QString pageRenderName(const QString &outputName, int pageNumber, const QByteArr
         .arg(outputName)
         .arg(pageNumber, 4, 10, QLatin1Char('0'))
         .arg(QString::fromLatin1(extension));
-}
-
-bool moveFolderContents(const QString &staging, const QString &target, QString *error)
-{
-    QDir targetDir(target);
-    const QFileInfo targetInfo(target);
-    const bool targetIsEmpty = !targetInfo.exists()
-        || (targetInfo.isDir() && !targetInfo.isSymLink()
-            && targetDir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
-    if (targetIsEmpty) {
-        // One rename makes the whole folder appear at once; it keeps the
-        // permissions the empty folder was given (the staging folder is private).
-        const QFileDevice::Permissions permissions = targetInfo.exists()
-            ? targetInfo.permissions()
-            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-        if (targetInfo.exists())
-            QDir().rmdir(target);
-        if (QDir().rename(staging, target)) {
-            QFile::setPermissions(target, permissions);
-            return true;
-        }
-        if (!QDir().mkpath(target)) {
-            if (error)
-                *error = QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(target));
-            return false;
-        }
-    }
-    const QDir source(staging);
-    const QStringList entries = source.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        const QByteArray from = QFile::encodeName(source.filePath(entry));
-        const QByteArray to = QFile::encodeName(targetDir.filePath(entry));
-        // rename(2) replaces a file of the same name in one step.
-        if (std::rename(from.constData(), to.constData()) != 0) {
-            if (error)
-                *error = QStringLiteral("cannot move %1 into %2")
-                             .arg(QDir::toNativeSeparators(source.filePath(entry)), QDir::toNativeSeparators(target));
-            return false;
-        }
-    }
-    QDir().rmdir(staging);
-    return true;
 }
 
 std::unique_ptr<OutputDriver> makePictureOutputDriver()

@@ -26,12 +26,6 @@ bool isPictureFormat(const QByteArray &extension);
 // whole-page render.
 QString pageRenderName(const QString &outputName, int pageNumber, const QByteArray &extension);
 
-// Moves every entry of staging into target and removes staging: one rename
-// when target is missing or empty, else entry by entry, each replacing an
-// entry of the same name. False when a move fails; what was not moved stays
-// in staging.
-bool moveFolderContents(const QString &staging, const QString &target, QString *error);
-
 std::unique_ptr<OutputDriver> makePictureOutputDriver();
 
 // Registers the picture output for the Image format; call once at start-up

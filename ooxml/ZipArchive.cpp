@@ -52,7 +52,7 @@ QString ZipArchiveWriter::EntryName(const QString &partName)
 }
 
 template <typename Feed>
-bool ZipArchiveWriter::AddEntry(const QString &entryName, Feed feed)
+bool ZipArchiveWriter::AddEntry(const QString &entryName, bool stored, Feed feed)
 {
     if (!m_zip || !m_zip->isOpen() || m_failed)
         return false;
@@ -61,7 +61,6 @@ bool ZipArchiveWriter::AddEntry(const QString &entryName, Feed feed)
     info.dateTime = QDateTime::currentDateTime();
     info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                         | QFileDevice::ReadOther);
-    const bool stored = IsStoredName(name);
     QuaZipFile entry(m_zip.get());
     if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, stored ? 0 : Z_DEFLATED,
                     stored ? 0 : Z_DEFAULT_COMPRESSION)) {
@@ -77,7 +76,14 @@ bool ZipArchiveWriter::AddEntry(const QString &entryName, Feed feed)
 
 bool ZipArchiveWriter::AddBytes(const QString &entryName, const QByteArray &bytes)
 {
-    return AddEntry(entryName, [&bytes](QuaZipFile &entry) {
+    return AddEntry(entryName, IsStoredName(entryName), [&bytes](QuaZipFile &entry) {
+        return entry.write(bytes) == bytes.size();
+    });
+}
+
+bool ZipArchiveWriter::AddStoredBytes(const QString &entryName, const QByteArray &bytes)
+{
+    return AddEntry(entryName, true, [&bytes](QuaZipFile &entry) {
         return entry.write(bytes) == bytes.size();
     });
 }
@@ -89,7 +95,7 @@ bool ZipArchiveWriter::AddFile(const QString &entryName, const QString &sourcePa
         m_failed = true;
         return false;
     }
-    return AddEntry(entryName, [&source](QuaZipFile &entry) {
+    return AddEntry(entryName, IsStoredName(entryName), [&source](QuaZipFile &entry) {
         QByteArray chunk;
         while (!source.atEnd()) {
             chunk = source.read(1 << 16);

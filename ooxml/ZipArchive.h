@@ -25,6 +25,9 @@ public:
 
     bool Create(const QString &zipPath);
     bool AddBytes(const QString &entryName, const QByteArray &bytes);
+    // An entry stored uncompressed whatever its name (the "mimetype" entry
+    // that opens an EPUB book, which readers look for at a fixed offset).
+    bool AddStoredBytes(const QString &entryName, const QByteArray &bytes);
     bool AddFile(const QString &entryName, const QString &sourcePath);
     // Writes the central directory; false when any entry or the close failed.
     bool Close();
@@ -40,7 +43,7 @@ public:
 
 private:
     template <typename Feed>
-    bool AddEntry(const QString &entryName, Feed feed);
+    bool AddEntry(const QString &entryName, bool stored, Feed feed);
 
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<QuaZip> m_zip;

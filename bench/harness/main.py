@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 
+import epub_suite
 import html_suite
 import image_suite
 import ocr_suite
@@ -89,8 +90,11 @@ def main():
             elif suite == 'tables-xlsx':
                 ctx = tables_xlsx_suite.Context(args.cli, args.bench_tables, args.corpus, work)
                 sections.append(tables_xlsx_suite.run(ctx, log))
+            elif suite == 'epub':
+                ctx = epub_suite.Context(args.cli, args.page_likeness, args.corpus, work, args.runs)
+                sections.append(epub_suite.run(ctx, log))
             else:
-                parser.error(f'unknown suite {suite}: text, ocr, html, image or tables-xlsx')
+                parser.error(f'unknown suite {suite}: text, ocr, html, image, tables-xlsx or epub')
     markdown = '\n'.join(sections)
     print(markdown)
     if args.record:

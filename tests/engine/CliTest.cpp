@@ -1,3 +1,4 @@
+#include "EpubCheck.h"
 #include "PdfBuilder.h"
 #include "SmallFileSystem.h"
 
@@ -551,4 +552,38 @@ TEST(Cli, NamesThatAreNotUtf8AreConverted)
     ASSERT_EQ(::stat((folder + '/' + rawOutput).constData(), &info), 0);
     EXPECT_EQ(info.st_size, 3);
     EXPECT_EQ(rawEntries(folder, ".txt").size(), 2);
+}
+
+// --format epub writes "NAME.epub"; --epub-cover adds the title page and
+// --epub-images-only makes every page one picture; both books validate.
+TEST(Cli, EpubFormatWritesABookWithOrWithoutText)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("book.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("Chapter one").addTextPage("Chapter two").save(source));
+    const QString cover = dir.filePath(QStringLiteral("cover.png"));
+    QImage picture(120, 160, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(cover));
+    struct Case {
+        QStringList options;
+        const char *expected; // in the first page's document
+        bool titlePage;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--epub-cover"), cover}, "Chapter one", true},
+        {{QStringLiteral("--epub-images-only")}, "<img ", false},
+    };
+    for (const Case &c : cases) {
+        const QString out = dir.filePath(QStringLiteral("out%1").arg(c.titlePage));
+        const CliRun run = runCli(QStringList{QStringLiteral("--format"), QStringLiteral("epub"),
+                                              QStringLiteral("--output"), out, source} + c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        const QString book = out + QStringLiteral("/book.epub");
+        EXPECT_BOOK_VALID(book);
+        EXPECT_EQ(bookEntryNames(book).contains(QStringLiteral("OPS/titlepage.html")), c.titlePage);
+        const QByteArray text = bookEntry(book, QStringLiteral("OPS/page-001.html"));
+        EXPECT_TRUE(text.contains(c.expected)) << text.constData();
+        EXPECT_EQ(text.contains("Chapter one"), c.titlePage) << "images only: no text";
+    }
 }

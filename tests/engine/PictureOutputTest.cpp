@@ -6,6 +6,7 @@
 #include "Converter.h"
 #include "PdfBuilder.h"
 #include "PictureOutput.h"
+#include "StagedFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -252,20 +253,58 @@ TEST(MoveFolderContents, FillsAMissingOrEmptyFolderAtOnceAndMergesIntoAFullOne)
     };
     QString error;
     // Missing target.
-    ASSERT_TRUE(pictures::moveFolderContents(stage("s1", {"a.png"}), dir.filePath("missing"), &error));
+    ASSERT_TRUE(moveFolderContents(stage("s1", {"a.png"}), dir.filePath("missing"), &error));
     EXPECT_EQ(QDir(dir.filePath("missing")).entryList(QDir::Files), QStringList{"a.png"});
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("s1")));
     // Empty target keeps its permissions.
     QDir().mkpath(dir.filePath("empty"));
     const auto permissions = QFileInfo(dir.filePath("empty")).permissions();
-    ASSERT_TRUE(pictures::moveFolderContents(stage("s2", {"b.png"}), dir.filePath("empty"), &error));
+    ASSERT_TRUE(moveFolderContents(stage("s2", {"b.png"}), dir.filePath("empty"), &error));
     EXPECT_EQ(QDir(dir.filePath("empty")).entryList(QDir::Files), QStringList{"b.png"});
     EXPECT_EQ(QFileInfo(dir.filePath("empty")).permissions(), permissions);
     // Full target: same names replaced, others kept.
-    ASSERT_TRUE(pictures::moveFolderContents(stage("s3", {"b.png", "c.png"}), dir.filePath("empty"), &error));
+    ASSERT_TRUE(moveFolderContents(stage("s3", {"b.png", "c.png"}), dir.filePath("empty"), &error));
     EXPECT_EQ(QDir(dir.filePath("empty")).entryList(QDir::Files), (QStringList{"b.png", "c.png"}));
     QFile replaced(dir.filePath("empty/b.png"));
     ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
     EXPECT_EQ(replaced.readAll(), "s3");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("s3")));
+}
+
+TEST(StagedFolderMerge, JoinsAnExistingFolderButNeverAFileOrALink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkdir(target));
+    auto writeFile = [](const QString &path, const QByteArray &bytes) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    writeFile(target + QStringLiteral("/old.png"), "old");
+    writeFile(target + QStringLiteral("/same.png"), "first");
+    {
+        StagedFolder staged(target, StagedFolder::Merge);
+        ASSERT_TRUE(staged.destinationIsFree()) << qPrintable(staged.errorString());
+        writeFile(staged.path() + QStringLiteral("/same.png"), "second");
+        ASSERT_TRUE(staged.commit()) << qPrintable(staged.errorString());
+    }
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), (QStringList{"old.png", "same.png"}));
+    QFile same(target + QStringLiteral("/same.png"));
+    ASSERT_TRUE(same.open(QIODevice::ReadOnly));
+    EXPECT_EQ(same.readAll(), "second");
+
+    // A file or a link of the destination's name is left alone.
+    const QString file = dir.filePath(QStringLiteral("plain"));
+    writeFile(file, "keep");
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(target, link));
+    for (const QString &refused : {file, link}) {
+        StagedFolder staged(refused, StagedFolder::Merge);
+        writeFile(staged.path() + QStringLiteral("/new.png"), "new");
+        EXPECT_FALSE(staged.commit()) << qPrintable(refused);
+    }
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/new.png")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"link", "out", "plain"}));
 }
