@@ -14,6 +14,7 @@
 #include "StartFiles.h"
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
+#include "OfficePageDriver.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     layout::installTableDetection();
     layout::installTextDriver();
     layout::installHtmlDriver();
+    layout::installOfficeDriver();
     pictures::installPictureDriver();
     // Font names in the outputs are matched against the installed families.
     setFontFamilySource([] { return QFontDatabase::families(); });

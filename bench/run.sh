@@ -2,15 +2,17 @@
 # Side-by-side measurements of our CLI and the peer tools on the same inputs
 # in the same run; prints Markdown tables of speed ratios and quality figures.
 #
-#   bench/run.sh [--record] [SUITE...]     suites: text, ocr, html, image (default: text and ocr)
+#   bench/run.sh [--record] [SUITE...]     suites: text, ocr, html, image, office (default: text and ocr)
 #
 #   --record      also append the tables to bench/RESULTS.md
 #   RUNS=3        runs per file for text and picture speed (the median counts)
 #   OCR_RUNS=1    runs per picture for recognition
 #   CORPUS=../shared/corpus  DEBIAN_DOCS=../debian-docs  BUILD=build-bench
+#   OFFICE_WORK=DIR  keeps the office suite's outputs and visual overlays
 #
 # Peers: pdftotext, pdftohtml, pdftoppm, pdfimages (poppler-utils), mutool
-# (mupdf-tools), tesseract, chromium (renders the HTML pages); all in
+# (mupdf-tools), tesseract, chromium (renders the HTML pages), LibreOffice
+# (office: PDF import and rendering of every output); all in
 # tools/debian-packages.txt. The Debian books and the rendered CJK/Cyrillic
 # pages come from ../shared/corpus/tools/get-debian-docs.sh (run as root).
 set -euo pipefail
@@ -31,6 +33,7 @@ tools=(pdftotext pdfinfo mutool python3)
 case " ${*:-text ocr} " in *" ocr "*) tools+=(tesseract) ;; esac
 case " $* " in *" html "*) tools+=(pdftohtml) ;; esac
 case " $* " in *" image "*) tools+=(pdftoppm pdfimages) ;; esac
+case " $* " in *" office "*) tools+=(soffice) ;; esac
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "$tool is needed: ./tools/ensure-deps.sh installs it" >&2; exit 1; }
 done

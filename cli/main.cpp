@@ -15,6 +15,7 @@
 #include "PictureOutput.h"
 #include "TextPageDriver.h"
 #include "HtmlPageDriver.h"
+#include "OfficePageDriver.h"
 #include "WorkingFolder.h"
 
 #include <QCommandLineParser>
@@ -564,6 +565,7 @@ int main(int argc, char *argv[])
     layout::installTableDetection();
     layout::installTextDriver();
     layout::installHtmlDriver();
+    layout::installOfficeDriver();
     pictures::installPictureDriver();
     CliRequest request;
     const int parsed = parseArguments(commandLine, request);

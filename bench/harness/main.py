@@ -12,6 +12,7 @@ import tempfile
 import html_suite
 import image_suite
 import ocr_suite
+import office_suite
 import text_suite
 
 
@@ -84,8 +85,11 @@ def main():
             elif suite == 'html':
                 ctx = html_suite.Context(args.cli, args.page_likeness, args.corpus, work, args.runs)
                 sections.append(html_suite.run(ctx, log))
+            elif suite == 'office':
+                ctx = office_suite.Context(args.cli, args.corpus, args.debian_docs, work)
+                sections.append(office_suite.run(ctx, log))
             else:
-                parser.error(f'unknown suite {suite}: text, ocr, html or image')
+                parser.error(f'unknown suite {suite}: text, ocr, html, image or office')
     markdown = '\n'.join(sections)
     print(markdown)
     if args.record:
