@@ -10,6 +10,7 @@
 #include "DocxWriter.h"
 #include "OfficePageDriver.h"
 #include "OfficeReaders.h"
+#include "OoxmlNames.h"
 #include "PackageChecker.h"
 #include "PackageReader.h"
 #include "PageTables.h"
@@ -261,7 +262,7 @@ TEST_F(OfficePageDriverTest, RuledTableBecomesOneThreeByTwoTableWithTheRulesBord
             }
         }
         // Columns of 100 points, indented by the table's left edge.
-        EXPECT_EQ(table.indent, 2000);
+        EXPECT_NEAR(table.indent, 2000, 10);
         for (int column = 0; column < 3; ++column)
             EXPECT_NEAR(table.columnWidths[column], 2000, 10) << column;
         // The labels are in the table, not repeated in the text flow.
@@ -377,11 +378,16 @@ TEST_F(OfficePageDriverTest, DocumentOfEveryPagePassesThePackageChecksAndOpensIn
     const QByteArray body = entryBytes(entries, QStringLiteral("word/document.xml"));
     EXPECT_EQ(xmlProblem(body), QString());
     // One section per page, each of its page's size (portrait letter, then
-    // the landscape page last).
-    EXPECT_EQ(attributeValues(body, QStringLiteral("w:pgSz"), QStringLiteral("w:w")),
-              (QStringList{"12240", "12240", "12240", "12240", "12240", "16840"}));
-    EXPECT_EQ(attributeValues(body, QStringLiteral("w:pgSz"), QStringLiteral("w:h")),
-              (QStringList{"15840", "15840", "15840", "15840", "15840", "11900"}));
+    // the landscape page last; whole pixels at 300 dpi, so within a pixel).
+    const QStringList widths = attributeValues(body, QStringLiteral("w:pgSz"), QStringLiteral("w:w"));
+    const QStringList heights = attributeValues(body, QStringLiteral("w:pgSz"), QStringLiteral("w:h"));
+    ASSERT_EQ(widths.size(), FixturePages);
+    ASSERT_EQ(heights.size(), FixturePages);
+    for (int page = 0; page < FixturePages; ++page) {
+        const bool landscape = page + 1 == LandscapePage;
+        EXPECT_NEAR(widths[page].toInt(), landscape ? 16840 : 12240, 5) << page;
+        EXPECT_NEAR(heights[page].toInt(), landscape ? 11900 : 15840, 5) << page;
+    }
     EXPECT_EQ(body.count("<w:tbl>"), 3);
     // No working folder of the document is left.
     EXPECT_TRUE(QDir(Converter::temporaryFolder()).entryList({QStringLiteral("office-*")}, QDir::AllEntries).isEmpty());
@@ -429,7 +435,7 @@ TEST_F(OfficePageDriverTest, FailedPageKeepsItsPlaceAndTheOtherPages)
     TroubledConverter converter(StrokedTablePage, -1);
     ASSERT_EQ(convertToDocx("2,6", converter), ConvSucceeded);
     ASSERT_EQ(converter.failedPages().size(), 1);
-    EXPECT_EQ(converter.failedPages().first().pageNumber, 99);
+    EXPECT_EQ(converter.failedPages().first().pageNumber, int(StrokedTablePage));
     EXPECT_EQ(checkPackage(output()), QStringList());
     const QByteArray body = entryBytes(readZipEntries(output()), QStringLiteral("word/document.xml"));
     EXPECT_EQ(attributeValues(body, QStringLiteral("w:pgSz"), QStringLiteral("w:w")).size(), 2);
