@@ -49,18 +49,6 @@ std::string inlinePicture(const std::string &matrix)
     return "q " + matrix + " cm BI /W 2 /H 2 /CS /RGB /BPC 8 /F /AHx ID FF0000 00FF00 0000FF FFFF00> EI Q ";
 }
 
-// A page with a caption and a sentence shown only as a picture (900 x 120
-// grey pixels at x 72..504, y 600..657.6 points).
-std::string sentencePicturePage(const QString &sentence)
-{
-    const QImage image = sentencePicture(sentence).convertToFormat(QImage::Format_Grayscale8);
-    QByteArray hex;
-    for (int y = 0; y < image.height(); ++y)
-        hex += QByteArray(reinterpret_cast<const char *>(image.constScanLine(y)), image.width()).toHex();
-    return "q 432 0 0 57.6 72 600 cm BI /W 900 /H 120 /BPC 8 /CS /G /F /AHx ID " + hex.toStdString() +
-           "> EI Q BT /F1 12 Tf 72 700 Td (Caption) Tj ET";
-}
-
 enum FixturePage : int {
     EmptyPage = 1,
     StrokedTablePage,
