@@ -31,6 +31,7 @@
 #include "DocModel.h"
 #include "LayoutGrid.h"
 #include "LineCleanup.h"
+#include "OfficeFonts.h"
 #include "RuledTables.h"
 
 #include "ConvProgress.h"
@@ -175,7 +176,7 @@ DocLine docLine(const PageLine &line)
         DocSpan s;
         s.box = docBox(span.box);
         s.text = span.text;
-        s.fontName = QString::fromUtf8(span.fontFamily());
+        s.fontName = officeFontName(QString::fromUtf8(span.fontFamily()), span.monospace != 0);
         s.fontSize = span.fontSize;
         s.bold = (span.bold & 1) != 0;
         s.italic = span.italic != 0;
