@@ -15,8 +15,10 @@ Every input is first cut to its first pages with `mutool merge`, so every tool
 and every score sees the same pages. A scanned page (a corpus picture made a
 PDF by mutool) is converted by us with --ocr-in-pdf. With DEBIAN_DOCS, the
 longest Debian book found there is converted whole by our CLI for its peak
-memory (memory bounded by one page). OFFICE_WORK=DIR keeps every output and
+memory (memory bounded by one page). OFFICE_JOBS=N works on N inputs at
+once. OFFICE_WORK=DIR keeps every output and
 the visual overlays (red: ink lost, blue: spurious ink) in DIR/diff."""
+import concurrent.futures
 import glob
 import json
 import os
@@ -162,31 +164,62 @@ def _longest_book(ctx):
     return max(counted) if counted else None
 
 
+def _file_results(ctx, index, name, pdf, recognise, log):
+    """Every tool on one input: per tool None (failed) or its run and score."""
+    pages = measure.page_count(pdf)
+    log(f'office: {name} ({pages} p.{", recognised" if recognise else ""})')
+    results = {}
+    for tool in TOOLS:
+        slug = tool.replace(' ', '-')
+        result, document = _convert(ctx, tool, pdf, recognise, os.path.join(ctx.work, slug, str(index)))
+        results[tool] = None if not document else (
+            result, _score(ctx, pdf, document, os.path.join(ctx.work, 'diff', slug, name)))
+    return pages, results
+
+
+def _book_memory(ctx, log):
+    book = _longest_book(ctx)
+    if not book:
+        return None
+    pages, path = book
+    log(f'office: {os.path.basename(path)} ({pages} p.), memory')
+    result, document = _convert(ctx, 'pdfvellix docx', path, False, os.path.join(ctx.work, 'book'))
+    return (f'Whole book {os.path.basename(path)} ({pages} pages) to Word by our CLI: '
+            f'{"converted" if document else "FAILED"}, {fmt(result.seconds / pages, 3)} s per page, '
+            f'peak {fmt(result.peak_kib / 1024, 0)} MiB.')
+
+
 def run(ctx, log):
     shutil.rmtree(ctx.work, ignore_errors=True)
     os.makedirs(os.path.join(ctx.work, 'in'))
     inputs = _inputs(ctx, log)
+    # OFFICE_JOBS > 1 converts and scores that many inputs at once (each
+    # input's tools still run one after the other): on a loaded machine the
+    # LibreOffice runs dominate, and the ratios within one run still hold.
+    jobs = max(1, int(os.environ.get('OFFICE_JOBS', '1')))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        book_job = pool.submit(_book_memory, ctx, log)
+        file_jobs = [pool.submit(_file_results, ctx, index, name, pdf, recognise, log)
+                     for index, (name, pdf, recognise) in enumerate(inputs)]
+        per_input = [job.result() for job in file_jobs]
+        book_line = book_job.result()
+
     totals = {tool: {'seconds': 0.0, 'pages': 0, 'peak': 0, 'converted': 0, 'opens': 0, 'same': 0,
                      'visual': [], 'recall': [], 'precision': [], 'order': [], 'frames': 0, 'frame pages': 0}
               for tool in TOOLS}
     per_file = []
-    for index, (name, pdf, recognise) in enumerate(inputs):
-        pages = measure.page_count(pdf)
-        log(f'office: {name} ({pages} p.{", recognised" if recognise else ""})')
+    for (name, _, recognise), (pages, results) in zip(inputs, per_input):
         row = [name + (' (OCR)' if recognise else ''), str(pages)]
         for tool in TOOLS:
-            slug = tool.replace(' ', '-')
-            out_dir = os.path.join(ctx.work, slug, str(index))
-            result, document = _convert(ctx, tool, pdf, recognise, out_dir)
             t = totals[tool]
-            if not document:
+            if not results[tool]:
                 row.append('failed')
                 continue
+            result, score = results[tool]
             t['converted'] += 1
             t['seconds'] += result.seconds
             t['pages'] += pages
             t['peak'] = max(t['peak'], result.peak_kib)
-            score = _score(ctx, pdf, document, os.path.join(ctx.work, 'diff', slug, name))
             t['opens'] += 1 if score.get('opens') else 0
             t['same'] += 1 if score.get('same pages') else 0
             for key in ('visual', 'recall', 'precision', 'order'):
@@ -195,7 +228,8 @@ def run(ctx, log):
             if score.get('frames') is not None:
                 t['frames'] += score['frames']
                 t['frame pages'] += pages
-            row.append(f'{fmt(score.get("visual", float("nan")), 2)} / {fmt(score.get("recall", float("nan")), 2)}')
+            row.append(f'{fmt(score.get("visual", float("nan")), 2)} / {fmt(score.get("recall", float("nan")), 2)}'
+                       f' / {fmt(score.get("order", float("nan")), 2)}')
         per_file.append(row)
 
     def mean(values):
@@ -215,16 +249,9 @@ def run(ctx, log):
     sections = [f'### PDF to Word and PowerPoint beside mutool and LibreOffice ({len(inputs)} files: the fidelity '
                 f'README\'s ten, first {README_PAGES} pages, and more of the corpus, first {EXTRA_PAGES} pages; '
                 'scores by ../shared/corpus/tools/fidelity)', '', table(header, rows), '',
-                'Per file, visual / recall:', '',
+                'Per file, visual / recall / order:', '',
                 table(['file', 'pages'] + list(TOOLS), per_file), '']
 
-    book = _longest_book(ctx)
-    if book:
-        pages, path = book
-        log(f'office: {os.path.basename(path)} ({pages} p.), memory')
-        out_dir = os.path.join(ctx.work, 'book')
-        result, document = _convert(ctx, 'pdfvellix docx', path, False, out_dir)
-        sections += [f'Whole book {os.path.basename(path)} ({pages} pages) to Word by our CLI: '
-                     f'{"converted" if document else "FAILED"}, {fmt(result.seconds / pages, 3)} s per page, '
-                     f'peak {fmt(result.peak_kib / 1024, 0)} MiB.', '']
+    if book_line:
+        sections += [book_line, '']
     return '\n'.join(sections)
