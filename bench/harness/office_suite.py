@@ -59,7 +59,10 @@ EXTRA_FILES = [
 EXTRA_PAGES = 3
 SCANNED_PICTURE = 'ocr/tesseract/phototest.tif'
 
-TOOLS = ('pdfvellix docx', 'mutool docx', 'LibreOffice docx', 'LibreOffice pptx')
+ALL_TOOLS = ('pdfvellix docx', 'mutool docx', 'LibreOffice docx', 'LibreOffice pptx')
+# OFFICE_TOOLS="pdfvellix docx,mutool docx" runs a subset (LibreOffice's PDF
+# import takes minutes per file on a loaded machine).
+TOOLS = tuple(t for t in os.environ.get('OFFICE_TOOLS', ','.join(ALL_TOOLS)).split(',') if t in ALL_TOOLS)
 
 
 class Context:
@@ -76,7 +79,10 @@ class Context:
 def _inputs(ctx, log):
     """(name, pdf cut to its pages, recognise) for every input found."""
     out = []
-    wanted = [(rel, README_PAGES) for rel in README_FILES] + [(rel, EXTRA_PAGES) for rel in EXTRA_FILES]
+    wanted = [(rel, README_PAGES) for rel in README_FILES]
+    # OFFICE_INPUTS=readme keeps to the fidelity README's ten files.
+    if os.environ.get('OFFICE_INPUTS', 'all') != 'readme':
+        wanted += [(rel, EXTRA_PAGES) for rel in EXTRA_FILES]
     for rel, pages in wanted:
         source = os.path.join(ctx.corpus, rel)
         if not os.path.exists(source):
@@ -94,7 +100,7 @@ def _inputs(ctx, log):
         if os.path.exists(cut):
             out.append((name, cut, False))
     picture = os.path.join(ctx.corpus, SCANNED_PICTURE)
-    if os.path.exists(picture):
+    if os.path.exists(picture) and os.environ.get('OFFICE_INPUTS', 'all') != 'readme':
         scan = os.path.join(ctx.work, 'in', 'scanned-phototest.pdf')
         subprocess.run(['mutool', 'convert', '-o', scan, picture], capture_output=True)
         if os.path.exists(scan):
