@@ -16,6 +16,7 @@
 #include "HtmlPageDriver.h"
 #include "XlsxPageDriver.h"
 #include "EpubPageDriver.h"
+#include "OfficePageDriver.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     layout::installHtmlDriver();
     layout::installXlsxDriver();
     layout::installEpubDriver();
+    layout::installOfficeDriver();
     pictures::installPictureDriver();
     // Font names in the outputs are matched against the installed families.
     setFontFamilySource([] { return QFontDatabase::families(); });

@@ -3,15 +3,18 @@
 # in the same run; prints Markdown tables of speed ratios and quality figures.
 #
 #   bench/run.sh [--record] [SUITE...]     suites: text, ocr, html, image, tables-xlsx,
-#                                          epub (default: text and ocr)
+#                                          epub, office (default: text and ocr)
 #
 #   --record      also append the tables to bench/RESULTS.md
 #   RUNS=3        runs per file for text and picture speed (the median counts)
 #   OCR_RUNS=1    runs per picture for recognition
 #   CORPUS=../shared/corpus  DEBIAN_DOCS=../debian-docs  BUILD=build-bench
+#   OFFICE_WORK=DIR  keeps the office suite's outputs and visual overlays
+#   OFFICE_JOBS=N  OFFICE_TOOLS="pdfvellix docx,mutool docx"  OFFICE_INPUTS=readme  (office suite)
 #
 # Peers: pdftotext, pdftohtml, pdftoppm, pdfimages (poppler-utils), mutool
-# (mupdf-tools), tesseract, chromium (renders the HTML pages); all in
+# (mupdf-tools), tesseract, chromium (renders the HTML pages), LibreOffice
+# (office: PDF import and rendering of every output); all in
 # tools/debian-packages.txt; tables-xlsx scores workbooks with
 # ../shared/corpus/tools/tables (python3-openpyxl) beside mutool's table CSVs.
 # The epub suite also needs calibre's ebook-convert (Debian calibre, about
@@ -37,6 +40,7 @@ case " ${*:-text ocr} " in *" ocr "*) tools+=(tesseract) ;; esac
 case " $* " in *" html "*) tools+=(pdftohtml) ;; esac
 case " $* " in *" image "*) tools+=(pdftoppm pdfimages) ;; esac
 case " $* " in *" epub "*) tools+=(ebook-convert) ;; esac
+case " $* " in *" office "*) tools+=(soffice) ;; esac
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "$tool is needed: ./tools/ensure-deps.sh installs it" >&2; exit 1; }
 done

@@ -20,6 +20,7 @@
 #include "HtmlPageDriver.h"
 #include "XlsxPageDriver.h"
 #include "EpubPageDriver.h"
+#include "OfficePageDriver.h"
 #include "WorkingFolder.h"
 
 #include <QCommandLineParser>
@@ -616,6 +617,7 @@ int main(int argc, char *argv[])
     layout::installHtmlDriver();
     layout::installXlsxDriver();
     layout::installEpubDriver();
+    layout::installOfficeDriver();
     pictures::installPictureDriver();
     CliRequest request;
     const int parsed = parseArguments(commandLine, request);

@@ -1,7 +1,7 @@
 #pragma once
 // Steps every layout page driver shares: the page's progress band, ending a
 // page (release and progress to the band's end), and recognising the text
-// of the page's usable picture regions.
+// of the page's usable picture regions, as page lines or as text boxes.
 
 #include "Converter.h"
 
@@ -25,5 +25,11 @@ void endPage(Converter &converter, const ProgressBand &band, bool clearLines = t
 // done. False when a region cannot be recognised or a stop was requested.
 bool recognisePictureRegions(Converter &converter, const ConversionOptions &options, const ProgressBand &band,
                              int resolution);
+
+// The same for the regions of a page being laid out, except those already
+// framing text: a region whose picture holds words becomes a text box over
+// the picture (kind FramedBox, its lines relative to its pixel box).
+bool recogniseRegionsAsTextBoxes(Converter &converter, QList<PictureRegion> &regions,
+                                 const ConversionOptions &options, const ProgressBand &band, int resolution);
 
 } // namespace layout

@@ -13,6 +13,7 @@ import epub_suite
 import html_suite
 import image_suite
 import ocr_suite
+import office_suite
 import tables_xlsx_suite
 import text_suite
 
@@ -93,8 +94,11 @@ def main():
             elif suite == 'epub':
                 ctx = epub_suite.Context(args.cli, args.page_likeness, args.corpus, work, args.runs)
                 sections.append(epub_suite.run(ctx, log))
+            elif suite == 'office':
+                ctx = office_suite.Context(args.cli, args.corpus, args.debian_docs, work)
+                sections.append(office_suite.run(ctx, log))
             else:
-                parser.error(f'unknown suite {suite}: text, ocr, html, image, tables-xlsx or epub')
+                parser.error(f'unknown suite {suite}: text, ocr, html, image, tables-xlsx, epub or office')
     markdown = '\n'.join(sections)
     print(markdown)
     if args.record:

@@ -117,19 +117,6 @@ private:
     int m_left;
 };
 
-// A page showing a caption as text and a sentence only as a picture: an
-// inline 8-bit grey image (hexadecimal data) of 900 x 120 pixels drawn at 150
-// dots per inch.
-std::string sentencePicturePage(const QString &sentence)
-{
-    const QImage image = sentencePicture(sentence).convertToFormat(QImage::Format_Grayscale8);
-    QByteArray hex;
-    for (int y = 0; y < image.height(); ++y)
-        hex += QByteArray(reinterpret_cast<const char *>(image.constScanLine(y)), image.width()).toHex();
-    return "q 432 0 0 57.6 72 600 cm BI /W 900 /H 120 /BPC 8 /CS /G /F /AHx ID " + hex.toStdString() +
-           "> EI Q BT /F1 12 Tf 72 700 Td (Caption) Tj ET";
-}
-
 } // namespace
 
 TEST_F(TextPageDriverTest, SelectedPagesAreWrittenByteForByte)

@@ -1,0 +1,461 @@
+// The Word output: pages of a code-built PDF converted into the document
+// model (what each page becomes: background, pictures in front of or behind
+// the text, tables with their border styles, text boxes of recognised
+// pictures) and end to end into .docx packages that pass the package checks
+// and open in LibreOffice; a failed page keeps the others, a stopped or
+// failed file leaves a previous document untouched.
+
+#include "ConvProgress.h"
+#include "Converter.h"
+#include "DocxWriter.h"
+#include "OfficePageDriver.h"
+#include "OfficeReaders.h"
+#include "OoxmlNames.h"
+#include "PackageChecker.h"
+#include "PackageReader.h"
+#include "PageTables.h"
+#include "PdfBuilder.h"
+#include "SentencePicture.h"
+#include "TextRecognizer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A 3 x 2 table with columns at x = 100, 200, 300, 400 and rows at
+// y = 692, 642, 592 (page y 100..200 points), a label in every cell.
+const char *kCellTexts = "BT /F1 10 Tf 110 660 Td (A1) Tj ET BT /F1 10 Tf 210 660 Td (B1) Tj ET "
+                         "BT /F1 10 Tf 310 660 Td (C1) Tj ET BT /F1 10 Tf 110 610 Td (A2) Tj ET "
+                         "BT /F1 10 Tf 210 610 Td (B2) Tj ET BT /F1 10 Tf 310 610 Td (C2) Tj ET\n";
+// Its rules as hairline strokes (width 0)...
+const char *kStrokedRules = "0 0 0 RG 0 w 100 692 m 400 692 l S 100 642 m 400 642 l S 100 592 m 400 592 l S "
+                            "100 692 m 100 592 l S 200 692 m 200 592 l S 300 692 m 300 592 l S "
+                            "400 692 m 400 592 l S\n";
+// ...or as filled bars one point thick.
+const char *kBarRules = "0 0 0 rg 100 691.5 300 1 re f 100 641.5 300 1 re f 100 591.5 300 1 re f "
+                        "99.5 592 1 100 re f 199.5 592 1 100 re f 299.5 592 1 100 re f 399.5 592 1 100 re f\n";
+const char *kNoteBeside = "BT /F1 10 Tf 450 660 Td (Note) Tj ET\n";
+
+std::string inlinePicture(const std::string &matrix)
+{
+    return "q " + matrix + " cm BI /W 2 /H 2 /CS /RGB /BPC 8 /F /AHx ID FF0000 00FF00 0000FF FFFF00> EI Q ";
+}
+
+enum FixturePage : int {
+    EmptyPage = 1,
+    StrokedTablePage,
+    BarTablePage,
+    TableWithNotePage,
+    PicturesPage,
+    LandscapePage,
+    FixturePages = LandscapePage
+};
+
+bool writeFixture(const QString &path)
+{
+    return PdfBuilder()
+        .addPage("")
+        .addPage(std::string(kCellTexts) + kStrokedRules)
+        .addPage(std::string(kCellTexts) + kBarRules)
+        .addPage(std::string(kCellTexts) + kStrokedRules + kNoteBeside)
+        // A picture under the line "Over" (x 72..172, y 500..600 points)
+        // and one far from any text (x 400..500, y 100..200).
+        .addPage(inlinePicture("100 0 0 100 72 500") + inlinePicture("100 0 0 100 400 100") +
+                 "BT /F1 12 Tf 80 550 Td (Over the picture) Tj ET BT /F1 12 Tf 72 720 Td (Heading) Tj ET")
+        .addPage("BT /F1 12 Tf 72 500 Td (Landscape) Tj ET", 842, 595)
+        .save(path);
+}
+
+ConvFileInfo fileRecord(const QString &source, const QString &output, const char *pages, int pageCount)
+{
+    ConvFileInfo file = makeConvFileInfo(source);
+    file.pageCount = pageCount;
+    file.format = std::uint8_t(OutputFormat::Word);
+    setField(file.pageRange, QByteArray(pages));
+    setField(file.outputPath, QDir::toNativeSeparators(output));
+    return file;
+}
+
+// Converts the selected pages into a document model the test keeps.
+class ModelConverter : public Converter {
+public:
+    explicit ModelConverter(const QString &folder) : Converter(QString()), m_folder(folder) {}
+    CDocxWriter document;
+
+protected:
+    bool beginOutput(const ConvFileInfo &, const ConversionOptions &) override
+    {
+        return document.Begin(int(selectedPages().size()), m_folder);
+    }
+    bool convertPage(const ConvFileInfo &, int ordinal, int pageNumber, const ConversionOptions &options) override
+    {
+        return layout::convertOfficePage(*this, document, m_folder, ordinal, pageNumber, options, false);
+    }
+    bool finishOutput(const ConvFileInfo &) override { return true; }
+    void abandonOutput(const ConvFileInfo &) override {}
+
+private:
+    QString m_folder;
+};
+
+// The text of a frame's paragraphs, tabs left out, one entry per paragraph
+// with text.
+QStringList paragraphTexts(const CFrameInfo &frame)
+{
+    QStringList out;
+    for (int i = 0; i < frame.items.GetSize(); ++i) {
+        const QString text = frame.items[i]->runTexts.join(QString()).remove(u'\t');
+        if (!text.isEmpty())
+            out.append(text);
+    }
+    return out;
+}
+
+QString cellText(const CTableInfo &table, int row, int column)
+{
+    const CTableCellRef &ref = table.CellAt(row, column);
+    QString text;
+    if (ref.textIndex >= 0)
+        for (const CTableRun &run : table.texts.at(ref.textIndex))
+            text += run.text;
+    return text.trimmed();
+}
+
+const CTableBorderSet *cellBorders(const CTableInfo &table, int row, int column)
+{
+    const CTableCellRef &ref = table.CellAt(row, column);
+    if (ref.styleIndex < 0)
+        return nullptr;
+    const int index = table.styles[ref.styleIndex].borderIndex;
+    return index >= 0 ? &table.borders[index] : nullptr;
+}
+
+QList<const CTableInfo *> tablesOf(const CPageInfo &page)
+{
+    QList<const CTableInfo *> out;
+    const CFrameInfo *flow = page.TextFlow();
+    for (int i = 0; flow && i < flow->items.GetSize(); ++i) {
+        if (flow->items[i]->table)
+            out.append(flow->items[i]->table);
+    }
+    return out;
+}
+
+QList<const CFrameInfo *> textBoxesOf(const CPageInfo &page)
+{
+    QList<const CFrameInfo *> out;
+    for (int f = 0; f < page.frames.GetSize(); ++f) {
+        if (page.frames[f]->kind == FrameTextBox)
+            out.append(page.frames[f]);
+    }
+    return out;
+}
+
+class OfficePageDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        conv::stopRequested = 0;
+        layout::installTableDetection();
+        layout::installOfficeDriver();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(work()));
+        ASSERT_TRUE(writeFixture(source()));
+    }
+    void TearDown() override { conv::stopRequested = 0; }
+
+    QString source() const { return m_dir.filePath(QStringLiteral("fixture.pdf")); }
+    QString output() const { return m_dir.filePath(QStringLiteral("fixture.docx")); }
+    QString work() const { return m_dir.filePath(QStringLiteral("work")); }
+
+    // Converts one page into a model; the model's first page.
+    const CPageInfo &convertToModel(ModelConverter &converter, int page,
+                                    const ConversionOptions &options = makeConversionOptions())
+    {
+        const QByteArray pages = QByteArray::number(page);
+        EXPECT_EQ(converter.convertPdf(fileRecord(source(), output(), pages.constData(), FixturePages), options),
+                  ConvSucceeded)
+            << qPrintable(converter.lastError());
+        EXPECT_EQ(converter.document.PageCount(), 1);
+        return *converter.document.Page(0);
+    }
+
+    int convertToDocx(const char *pages, Converter &converter)
+    {
+        return converter.convertPdf(fileRecord(source(), output(), pages, FixturePages), makeConversionOptions());
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(OfficePageDriverTest, PageWithoutTextIsItsBackgroundAlone)
+{
+    ModelConverter converter(work());
+    const CPageInfo &page = convertToModel(converter, EmptyPage);
+    EXPECT_EQ(page.width, 12240); // 612 points
+    EXPECT_EQ(page.height, 15840);
+    ASSERT_EQ(page.frames.GetSize(), 2) << "picture layer and text flow, no text box";
+    const CFrameInfo &pictures = *page.PictureLayer();
+    ASSERT_EQ(pictures.pictures.GetSize(), 1);
+    const CDocPicture &background = *pictures.pictures[0];
+    EXPECT_TRUE(background.behindText);
+    EXPECT_EQ(background.left, 0);
+    EXPECT_EQ(background.top, 0);
+    EXPECT_EQ(background.right, 12240);
+    EXPECT_EQ(background.bottom, 15840);
+    EXPECT_EQ(background.type, PictureJpeg);
+    EXPECT_TRUE(tablesOf(page).isEmpty());
+    EXPECT_TRUE(paragraphTexts(*page.TextFlow()).isEmpty());
+    // The page's working files are gone; only the model's own copy is left.
+    EXPECT_EQ(QDir(work()).entryList(QDir::Files), QStringList{QFileInfo(background.tempFilePath).fileName()});
+}
+
+TEST_F(OfficePageDriverTest, RuledTableBecomesOneThreeByTwoTableWithTheRulesBorderStyle)
+{
+    // Hairline strokes are thin borders (style 1), filled bars thick ones (5).
+    const struct {
+        int page;
+        int style;
+    } cases[] = {{StrokedTablePage, 1}, {BarTablePage, 5}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        ModelConverter converter(work());
+        const CPageInfo &page = convertToModel(converter, c.page);
+        const QList<const CTableInfo *> tables = tablesOf(page);
+        ASSERT_EQ(tables.size(), 1);
+        const CTableInfo &table = *tables.first();
+        ASSERT_EQ(table.ColumnCount(), 3);
+        ASSERT_EQ(table.RowCount(), 2);
+        const char *labels[2][3] = {{"A1", "B1", "C1"}, {"A2", "B2", "C2"}};
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                EXPECT_EQ(cellText(table, row, column), QString::fromLatin1(labels[row][column])) << row << column;
+                const CTableBorderSet *borders = cellBorders(table, row, column);
+                ASSERT_NE(borders, nullptr) << row << column;
+                for (int side = 0; side < 4; ++side) {
+                    EXPECT_EQ(borders->present[side], 1) << row << column << side;
+                    EXPECT_EQ(borders->style[side], c.style) << row << column << side;
+                    EXPECT_EQ(borders->color[side], 0u) << row << column << side;
+                }
+            }
+        }
+        // Columns of 100 points, indented by the table's left edge.
+        EXPECT_NEAR(table.indent, 2000, 10);
+        for (int column = 0; column < 3; ++column)
+            EXPECT_NEAR(table.columnWidths[column], 2000, 10) << column;
+        // The labels are in the table, not repeated in the text flow.
+        EXPECT_TRUE(paragraphTexts(*page.TextFlow()).isEmpty());
+        EXPECT_TRUE(textBoxesOf(page).isEmpty());
+    }
+}
+
+TEST_F(OfficePageDriverTest, TextBesideATableBecomesExtraColumnsWithoutBorders)
+{
+    ModelConverter converter(work());
+    const CPageInfo &page = convertToModel(converter, TableWithNotePage);
+    const QList<const CTableInfo *> tables = tablesOf(page);
+    ASSERT_EQ(tables.size(), 1);
+    const CTableInfo &table = *tables.first();
+    ASSERT_GT(table.ColumnCount(), 3);
+    int noteColumn = -1, noteRow = -1, a1Column = -1;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            const QString text = cellText(table, row, column);
+            if (text == QLatin1String("Note")) {
+                noteColumn = column;
+                noteRow = row;
+            } else if (text == QLatin1String("A1")) {
+                a1Column = column;
+            }
+        }
+    }
+    ASSERT_GE(noteColumn, 0) << "the note is a cell of the table";
+    ASSERT_GE(a1Column, 0);
+    EXPECT_GT(noteColumn, a1Column);
+    const CTableBorderSet *noteBorders = cellBorders(table, noteRow, noteColumn);
+    for (int side = 0; noteBorders && side < 4; ++side)
+        EXPECT_EQ(noteBorders->present[side], 0) << side;
+    const CTableBorderSet *ruled = cellBorders(table, 0, a1Column);
+    ASSERT_NE(ruled, nullptr);
+    for (int side = 0; side < 4; ++side)
+        EXPECT_EQ(ruled->present[side], 1) << side;
+    EXPECT_FALSE(paragraphTexts(*page.TextFlow()).join(u' ').contains(QLatin1String("Note")));
+}
+
+TEST_F(OfficePageDriverTest, PictureMeetingTextGoesBehindItAndALonePictureInFront)
+{
+    ModelConverter converter(work());
+    const CPageInfo &page = convertToModel(converter, PicturesPage);
+    const CFrameInfo &layer = *page.PictureLayer();
+    ASSERT_EQ(layer.pictures.GetSize(), 3) << "background and two pictures";
+    EXPECT_EQ(layer.pictures[0]->left, 0);
+    EXPECT_TRUE(layer.pictures[0]->behindText);
+    const struct {
+        int left, top; // twips
+        bool behind;
+    } expected[] = {{1440, 3840, true}, {8000, 11840, false}};
+    for (const auto &e : expected) {
+        bool found = false;
+        for (int i = 1; i < layer.pictures.GetSize(); ++i) {
+            const CDocPicture &picture = *layer.pictures[i];
+            if (std::abs(picture.left - e.left) > 30 || std::abs(picture.top - e.top) > 30)
+                continue;
+            found = true;
+            EXPECT_EQ(picture.behindText, e.behind) << e.left;
+            EXPECT_NEAR(picture.right - picture.left, 2000, 30);
+            EXPECT_NEAR(picture.bottom - picture.top, 2000, 30);
+        }
+        EXPECT_TRUE(found) << "no picture at " << e.left << ", " << e.top;
+    }
+    EXPECT_EQ(paragraphTexts(*page.TextFlow()), (QStringList{"Heading", "Over the picture"}));
+}
+
+TEST_F(OfficePageDriverTest, RecognisedPictureBecomesATextBoxOverThePicture)
+{
+    if (ocr::languageDataFolder(QString(), "eng").isEmpty())
+        GTEST_SKIP() << "no recognition data for \"eng\" in " << qPrintable(ocr::systemLanguageDataFolder());
+    const QString scanned = m_dir.filePath(QStringLiteral("scanned.pdf"));
+    ASSERT_TRUE(PdfBuilder().addPage(sentencePicturePage(QStringLiteral("The quick brown fox jumps"))).save(scanned));
+    for (const bool recognise : {true, false}) {
+        SCOPED_TRACE(recognise);
+        ConversionOptions options = makeConversionOptions();
+        options.applyOCRInPDF = recognise ? 1 : 0;
+        setField(options.documentLanguage, QByteArray("eng"));
+        ModelConverter converter(work());
+        ASSERT_EQ(converter.convertPdf(fileRecord(scanned, output(), "1", 1), options), ConvSucceeded);
+        const CPageInfo &page = *converter.document.Page(0);
+        ASSERT_EQ(page.PictureLayer()->pictures.GetSize(), 2) << "background and the picture";
+        const CDocPicture &picture = *page.PictureLayer()->pictures[1];
+        EXPECT_NEAR(picture.left, 1440, 30);
+        EXPECT_NEAR(picture.top, 2688, 30);
+        EXPECT_EQ(paragraphTexts(*page.TextFlow()), QStringList{"Caption"});
+        const QList<const CFrameInfo *> boxes = textBoxesOf(page);
+        if (!recognise) {
+            EXPECT_TRUE(boxes.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        const CFrameInfo &box = *boxes.first();
+        // The box lies on the picture.
+        EXPECT_EQ(box.left, picture.left);
+        EXPECT_EQ(box.top, picture.top);
+        EXPECT_EQ(box.right, picture.right);
+        EXPECT_EQ(box.bottom, picture.bottom);
+        const QString text = paragraphTexts(box).join(u' ');
+        for (const char *word : {"quick", "brown", "fox", "jumps"})
+            EXPECT_TRUE(text.contains(QLatin1String(word))) << qPrintable(text);
+    }
+}
+
+TEST_F(OfficePageDriverTest, DocumentOfEveryPagePassesThePackageChecksAndOpensInLibreOffice)
+{
+    Converter converter{QString()};
+    ASSERT_EQ(convertToDocx("All", converter), ConvSucceeded) << qPrintable(converter.lastError());
+    EXPECT_EQ(checkPackage(output()), QStringList());
+    const QList<ZipEntry> entries = readZipEntries(output());
+    const QByteArray body = entryBytes(entries, QStringLiteral("word/document.xml"));
+    EXPECT_EQ(xmlProblem(body), QString());
+    // One section per page, each of its page's size (portrait letter, then
+    // the landscape page last; whole pixels at 300 dpi, so within a pixel).
+    const QStringList widths = attributeValues(body, QStringLiteral("w:pgSz"), QStringLiteral("w:w"));
+    const QStringList heights = attributeValues(body, QStringLiteral("w:pgSz"), QStringLiteral("w:h"));
+    ASSERT_EQ(widths.size(), FixturePages);
+    ASSERT_EQ(heights.size(), FixturePages);
+    for (int page = 0; page < FixturePages; ++page) {
+        const bool landscape = page + 1 == LandscapePage;
+        EXPECT_NEAR(widths[page].toInt(), landscape ? 16840 : 12240, 5) << page;
+        EXPECT_NEAR(heights[page].toInt(), landscape ? 11900 : 15840, 5) << page;
+    }
+    EXPECT_EQ(body.count("<w:tbl>"), 3);
+    // No working folder of the document is left.
+    EXPECT_TRUE(QDir(Converter::temporaryFolder()).entryList({QStringLiteral("office-*")}, QDir::AllEntries).isEmpty());
+
+    const QString missing = libreOfficeMissing();
+    if (!missing.isEmpty())
+        GTEST_SKIP() << "not opened in LibreOffice: " << qPrintable(missing);
+    QTemporaryDir temp;
+    QString pdf;
+    const ToolRun run = convertWithLibreOffice(output(), QStringLiteral("MS Word 2007 XML"), temp.path(), &pdf);
+    ASSERT_TRUE(run.ok) << qPrintable(run.output);
+    EXPECT_EQ(pdfPageCount(pdf), FixturePages);
+    const QString text = pdfText(pdf);
+    for (const char *word : {"A1", "C2", "Note", "Over the picture", "Heading", "Landscape"})
+        EXPECT_TRUE(text.contains(QLatin1String(word))) << word << "\n" << qPrintable(text);
+}
+
+namespace {
+
+// Hands the driver page 99 in place of page `missing`: loading it fails, as
+// a damaged page would; or asks to stop after converting page `stopAfter`.
+class TroubledConverter : public Converter {
+public:
+    TroubledConverter(int missing, int stopAfter) : Converter(QString()), m_missing(missing), m_stopAfter(stopAfter) {}
+
+protected:
+    bool convertPage(const ConvFileInfo &file, int ordinal, int pageNumber, const ConversionOptions &options) override
+    {
+        const bool converted =
+            Converter::convertPage(file, ordinal, pageNumber == m_missing ? 99 : pageNumber, options);
+        if (pageNumber == m_stopAfter)
+            conv::stopRequested = 1;
+        return converted;
+    }
+
+private:
+    int m_missing;
+    int m_stopAfter;
+};
+
+} // namespace
+
+TEST_F(OfficePageDriverTest, FailedPageKeepsItsPlaceAndTheOtherPages)
+{
+    TroubledConverter converter(StrokedTablePage, -1);
+    ASSERT_EQ(convertToDocx("2,6", converter), ConvSucceeded);
+    ASSERT_EQ(converter.failedPages().size(), 1);
+    EXPECT_EQ(converter.failedPages().first().pageNumber, int(StrokedTablePage));
+    EXPECT_EQ(checkPackage(output()), QStringList());
+    const QByteArray body = entryBytes(readZipEntries(output()), QStringLiteral("word/document.xml"));
+    EXPECT_EQ(attributeValues(body, QStringLiteral("w:pgSz"), QStringLiteral("w:w")).size(), 2);
+    EXPECT_TRUE(body.contains("Landscape"));
+    EXPECT_FALSE(body.contains("<w:tbl>"));
+}
+
+TEST_F(OfficePageDriverTest, StoppedOrFailedFileLeavesNoPackageAndKeepsAPreviousOne)
+{
+    Converter first{QString()};
+    ASSERT_EQ(convertToDocx("6", first), ConvSucceeded);
+    const QByteArray previous = readFile(output());
+    ASSERT_FALSE(previous.isEmpty());
+    const QStringList besideOutput = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const struct {
+        const char *pages;
+        int missing;
+        int stopAfter;
+        int result;
+    } cases[] = {
+        {"2,3,6", -1, 3, ConvStopped}, // stopped after two pages were built
+        {"2", StrokedTablePage, -1, ConvFailed}, // the only page fails
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pages);
+        TroubledConverter converter(c.missing, c.stopAfter);
+        EXPECT_EQ(convertToDocx(c.pages, converter), c.result);
+        conv::stopRequested = 0;
+        EXPECT_EQ(readFile(output()), previous);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), besideOutput);
+        EXPECT_TRUE(
+            QDir(Converter::temporaryFolder()).entryList({QStringLiteral("office-*")}, QDir::AllEntries).isEmpty());
+    }
+}
