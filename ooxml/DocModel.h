@@ -184,7 +184,8 @@ public:
     QStringList runTexts;
     BArray<std::int32_t> runAttrs; // one text attribute index per run
     CTableInfo *table = nullptr; // owned
-    std::int32_t top = 0, bottom = 0; // twips, while the builder has it open
+    // twips: a paragraph's while the builder has it open; a table's band on the page
+    std::int32_t top = 0, bottom = 0;
 
     void AddRun(const QString &text, int attrIndex);
 };
