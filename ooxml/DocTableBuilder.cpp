@@ -190,9 +190,6 @@ bool CDocModel::AddTable(const DocTableInput &input)
     flow->kind = FrameTable;
     auto item = std::make_unique<CLineInfo>();
     item->table = table.release();
-    // Where the table stands on the page, for writers that place it there.
-    item->top = twips(input.band.y0);
-    item->bottom = twips(input.band.y1);
     if (flow->items.Add(item.get()) < 0)
         return false;
     item.release();

@@ -129,11 +129,16 @@ void AddShapeTreeGroup(CBrXmlElement *spTree)
     nv->AddChild("p:cNvGrpSpPr", true);
     nv->AddChild("p:nvPr", true);
     CBrXmlElement *xfrm = spTree->AddChild("p:grpSpPr")->AddChild("a:xfrm");
-    for (const char *name : {"a:off", "a:ext", "a:chOff", "a:chExt"}) {
-        const bool extent = name[3] == 'e' || name[5] == 'E';
-        CBrXmlElement *e = xfrm->AddChild(name, true);
-        e->AddAttribute(extent ? "cx" : "x", "0");
-        e->AddAttribute(extent ? "cy" : "y", "0");
+    static const struct
+    {
+        const char *name;
+        const char *first;
+        const char *second;
+    } parts[] = {{"a:off", "x", "y"}, {"a:ext", "cx", "cy"}, {"a:chOff", "x", "y"}, {"a:chExt", "cx", "cy"}};
+    for (const auto &part : parts) {
+        CBrXmlElement *element = xfrm->AddChild(part.name, true);
+        element->AddAttribute(part.first, "0");
+        element->AddAttribute(part.second, "0");
     }
 }
 

@@ -13,9 +13,8 @@
 //       attributes merged: <a:r><a:rPr lang="en-US" altLang="ko-KR" sz="1200">
 //       .. <a:latin typeface="Arial" /><a:ea typeface="Arial" /></a:rPr><a:t>Hello</a:t></a:r>
 // Shape identifiers count from 2 in each slide (1 is the shape tree) so they
-// are unique within it. Tab runs keep their tab characters; the paragraphs
-// carry the model's 24-twip default tab stop (15240 EMU) so that tabs move
-// text as far as they do in the word-processing output.
+// are unique within it. A run of tabs becomes one tab to an explicit stop
+// where the page had the text after it (see PptxSlideText.cpp).
 
 #include "PptxParts.h"
 
@@ -119,9 +118,9 @@ bool addPicture(CBrXmlElement *spTree, SlideContext &slide, const CDocPicture &p
     return slide.dml.WritePicture(spTree, shape) != nullptr;
 }
 
-// A text frame as p:sp; a table among its items becomes a graphic frame at
-// its place, with an empty paragraph of its height keeping the text below it
-// where it was.
+// A text frame as p:sp; a table among its items becomes a graphic frame
+// where the text flow reaches it (every paragraph has an exact height), with
+// an empty paragraph of its height keeping the text below it in place.
 bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &frame)
 {
     if (frame.items.GetSize() == 0)
@@ -143,22 +142,31 @@ bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &
     shape.bodyProperties.rightInset = shape.bodyProperties.bottomInset = 0;
     shape.bodyProperties.anchor = "t";
 
-    BArray<const CLineInfo *> tables;
+    struct PlacedTable
+    {
+        const CTableInfo *table;
+        int top; // twips
+    };
+    BArray<PlacedTable> tables;
     SlideTextBuilder text(slide.model);
+    int position = frame.top;
     for (int i = 0; i < frame.items.GetSize(); ++i) {
         const CLineInfo &item = *frame.items[i];
         if (item.table) {
-            tables.Add(&item);
-            if (!text.AddSpacer(shape, SlideTableHeight(*item.table)))
+            const int height = SlideTableHeight(*item.table);
+            if (tables.Add(PlacedTable{item.table, position}) < 0 || !text.AddSpacer(shape, height))
                 return false;
+            position += height;
         } else if (!text.AddParagraph(shape, item)) {
             return false;
+        } else {
+            position += SlideParagraphHeight(slide.model, item);
         }
     }
     if (!slide.dml.WriteShape(spTree, shape))
         return false;
     for (int i = 0; i < tables.GetSize(); ++i) {
-        if (!AddSlideTable(spTree, slide.dml, *tables[i]->table, slide.nextShapeId++, tables[i]->top))
+        if (!AddSlideTable(spTree, slide.dml, *tables[i].table, slide.nextShapeId++, tables[i].top))
             return false;
     }
     return true;

@@ -60,6 +60,9 @@ private:
     std::int32_t m_lastSize = -1; // of the last run written, for empty paragraphs
 };
 
+// The exact height of a paragraph of the model (twips), 0 when it has none.
+int SlideParagraphHeight(const CDocModel &model, const CLineInfo &line);
+
 // The height a table is written with (each row at least 36000 EMU), twips.
 int SlideTableHeight(const CTableInfo &table);
 

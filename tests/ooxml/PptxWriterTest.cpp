@@ -225,8 +225,9 @@ TEST(PptxWriter, AdjacentRunsWithEqualAttributesShareOneRun)
     DocSpan tail = makeSpan(QStringLiteral("tail"), 500, 0, 600, 50);
     tail.bold = true;
     tail.red = 0xC0;
-    // The first span starts 100 pixels (20 default tab stops) right of the
-    // page's edge: a tab run in the default attributes comes first.
+    // The first span starts 100 pixels (480 twips, 20 default tab stops)
+    // right of the page's edge: a tab run in the default attributes comes
+    // first, written as one tab to a stop there.
     addTextLine(writer, {makeSpan(QStringLiteral("Net "), 100, 0, 200, 50), makeSpan(QStringLiteral("sales"), 200, 0, 300, 50),
                          bang, far, tail});
     SavedPptx saved;
@@ -234,10 +235,15 @@ TEST(PptxWriter, AdjacentRunsWithEqualAttributesShareOneRun)
     ASSERT_EQ(saved.result, 1);
     const QByteArray slide = saved.slide(1);
     const QList<QByteArray> texts = elementsNamed(slide, "a:t");
-    // "far" follows "!" 80 pixels later: 16 tabs in its own attributes, which
-    // join its text; "tail" has the same attributes and no gap.
-    EXPECT_EQ(texts, QList<QByteArray>({"<a:t>" + QByteArray(20, '\t') + "</a:t>", "<a:t>Net sales</a:t>",
-                                        "<a:t>!</a:t>", "<a:t>" + QByteArray(16, '\t') + "fartail</a:t>"}));
+    // "far" follows "!" 80 pixels later: a tab run in its own attributes,
+    // which joins its text; "tail" has the same attributes and no gap.
+    EXPECT_EQ(texts, QList<QByteArray>({"<a:t>\t</a:t>", "<a:t>Net sales</a:t>", "<a:t>!</a:t>",
+                                        "<a:t>\tfartail</a:t>"}));
+    // The stops: 480 and 1920 twips (400 pixels) from the left edge.
+    EXPECT_EQ(elementsNamed(slide, "a:pPr"),
+              QList<QByteArray>({"<a:pPr defTabSz=\"15240\"><a:lnSpc><a:spcPts val=\"1200\" /></a:lnSpc><a:tabLst>"
+                                 "<a:tab pos=\"304800\" algn=\"l\" /><a:tab pos=\"1219200\" algn=\"l\" /></a:tabLst>"
+                                 "</a:pPr>"}));
     const QList<QByteArray> properties = elementsNamed(slide, "a:rPr");
     ASSERT_EQ(properties.size(), 4);
     EXPECT_EQ(properties[0], runProperties(950));
@@ -254,8 +260,13 @@ TEST(PptxWriter, TableRowsColumnsMergesBordersAndFill)
     CPptxWriter writer;
     ASSERT_TRUE(writer.Begin(1, temp.path()));
     ASSERT_TRUE(writer.SetPageSize(1, 300, LetterWidth, LetterHeight));
-    // At 1440 dots per inch pixels are twips: indent 720, top 80, columns
-    // 1440 and 2880, rows 480 and 10.
+    // A text band 0..50 pixels above the table: its line is 48 twips high and
+    // a filler takes the flow to 20 twips above the band's end, 220 twips,
+    // where the table comes.
+    const QList<DocLine> above{makeLine({makeSpan(QStringLiteral("Above"), 0, 0, 50, 10)})};
+    ASSERT_TRUE(writer.AddTextFlow(above, cellPerLine(above), DocBox{0, 0, LetterWidth, 50}, false));
+    // At 1440 dots per inch pixels are twips: indent 720, columns 1440 and
+    // 2880, rows 480 and 10.
     DocTableInput table;
     table.resolution = 1440;
     table.band = DocBox{720, 80, 720 + 4320, 80 + 490};
@@ -281,9 +292,10 @@ TEST(PptxWriter, TableRowsColumnsMergesBordersAndFill)
               QList<QByteArray>({"<p:nvGraphicFramePr><p:cNvPr id=\"3\" name=\"table\" /><p:cNvGraphicFramePr>"
                                  "<a:graphicFrameLocks noGrp=\"1\" /></p:cNvGraphicFramePr><p:nvPr></p:nvPr>"
                                  "</p:nvGraphicFramePr>"}));
-    // Rows 480 twips = 304800 EMU and 10 twips, raised to 36000 EMU.
+    // At 220 twips = 139700 EMU; rows 480 twips = 304800 EMU and 10 twips,
+    // raised to 36000 EMU.
     EXPECT_EQ(elementsNamed(slide, "p:xfrm"),
-              QList<QByteArray>({"<p:xfrm><a:off x=\"457200\" y=\"50800\" /><a:ext cx=\"2743200\" cy=\"340800\" />"
+              QList<QByteArray>({"<p:xfrm><a:off x=\"457200\" y=\"139700\" /><a:ext cx=\"2743200\" cy=\"340800\" />"
                                  "</p:xfrm>"}));
     EXPECT_EQ(elementsNamed(slide, "a:tblGrid"),
               QList<QByteArray>({"<a:tblGrid><a:gridCol w=\"914400\" /><a:gridCol w=\"1828800\" /></a:tblGrid>"}));
@@ -302,8 +314,10 @@ TEST(PptxWriter, TableRowsColumnsMergesBordersAndFill)
     // An empty cell without a fill: the smallest end size and no shading.
     EXPECT_TRUE(cells[3].contains("<a:p><a:endParaRPr lang=\"zh-TW\" altLang=\"en-US\" sz=\"100\" /></a:p>")) << cells[3].constData();
     EXPECT_TRUE(cells[3].endsWith("<a:noFill /></a:tcPr></a:tc>")) << cells[3].constData();
-    // The text frame keeps the table's height free: 340800 EMU = 537 twips.
-    EXPECT_TRUE(slide.contains("<a:lnSpc><a:spcPts val=\"2685\" /></a:lnSpc>"));
+    // The text frame: the line, the filler, then the table's height kept
+    // free (340800 EMU = 537 twips).
+    EXPECT_EQ(attributeValues(slide, QStringLiteral("a:spcPts"), QStringLiteral("val")),
+              QStringList({"240", "860", "2685"}));
 }
 
 TEST(PptxWriter, BackgroundAndPictures)
