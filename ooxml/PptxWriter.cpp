@@ -35,19 +35,13 @@ bool writeRelations(CBrXmlPackage &package, CBrXmlWriter &writer, const CXmlRelI
     return WriteRelationshipsPart(package, writer, relations, true);
 }
 
-struct SaveHooks
-{
-    const std::function<bool()> &stopRequested;
-    const std::function<void(double)> &progress;
-};
-
 // The slides, each with its relationships kept for later.
 bool writeSlides(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocModel &model, const SlideSize &size,
-                 std::vector<RelationList> &slideRelations, MediaList &media, const SaveHooks &hooks)
+                 std::vector<RelationList> &slideRelations, MediaList &media, const DocumentSaveHooks &hooks)
 {
     const int count = model.PageCount();
     for (int i = 0; i < count; ++i) {
-        if (hooks.stopRequested && hooks.stopRequested())
+        if (hooks.StopRequested())
             return false;
         RelationList relations = newRelations("ppt/slides/_rels/slide" + QByteArray::number(i + 1) + ".xml.rels");
         if (!relations->Add(RelSlideLayout, numbered("../slideLayouts/slideLayout", BlankLayout)))
@@ -55,8 +49,7 @@ bool writeSlides(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocModel &
         if (!WritePptxSlide(package, writer, model, i, size, *relations, media.items))
             return false;
         slideRelations.push_back(std::move(relations));
-        if (hooks.progress)
-            hooks.progress(double(i + 1) / count);
+        hooks.ReportProgress(double(i + 1) / count);
     }
     return true;
 }
@@ -96,7 +89,7 @@ bool writePresentationRelations(CBrXmlPackage &package, CBrXmlWriter &writer, in
 }
 
 // The parts in the order they are added to the package.
-bool buildPackage(CBrXmlPackage &package, const CDocModel &model, const SaveHooks &hooks)
+bool buildPackage(CBrXmlPackage &package, const CDocModel &model, const DocumentSaveHooks &hooks)
 {
     CBrXmlWriter writer;
     const SlideSize size = PresentationSlideSize(model);
@@ -134,8 +127,7 @@ int CPptxWriter::Save(const QString &destination)
 {
     if (PageCount() == 0)
         return PresentationSaveCodes.failed;
-    const SaveHooks hooks{m_stopRequested, m_progress};
     return SaveOfficeDocument(
-        destination, TempFolder(), [&](CBrXmlPackage &package) { return buildPackage(package, *this, hooks); },
+        destination, TempFolder(), [&](CBrXmlPackage &package) { return buildPackage(package, *this, *this); },
         PresentationSaveCodes);
 }

@@ -18,24 +18,15 @@
 // failed or cancelled save leaves the destination as it was.
 
 #include "DocModel.h"
+#include "DocumentSave.h"
 
-#include <functional>
-
-class CPptxWriter : public CDocModel
+// SetStopCheck and SetProgress come with DocumentSaveHooks.
+class CPptxWriter : public CDocModel, public DocumentSaveHooks
 {
 public:
     static constexpr int MinimumSlideLineStep = 10; // twips
 
     CPptxWriter();
 
-    // Polled before each slide is written; true cancels the save.
-    void SetStopCheck(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
-    // Receives the share (0..1) of the slides written so far.
-    void SetProgress(std::function<void(double)> progress) { m_progress = std::move(progress); }
-
     int Save(const QString &destination);
-
-private:
-    std::function<bool()> m_stopRequested;
-    std::function<void(double)> m_progress;
 };

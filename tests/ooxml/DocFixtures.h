@@ -3,12 +3,15 @@
 // pixels at 300 dots per inch (so 5 pixels = 24 twips = 1.2 points).
 
 #include "DocBuilderInput.h"
+#include "DocModel.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <initializer_list>
+
+#include <gtest/gtest.h>
 
 inline DocSpan makeSpan(const QString &text, int x0, int y0, int x1, int y1, float size = 12.0f,
                         const QString &font = QStringLiteral("Arial"))
@@ -102,4 +105,30 @@ inline bool writePng(const QString &path, int width = 8, int height = 6)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     return image.save(path, "PNG");
+}
+
+// The text of the first page of the hand-filled samples the readers open: a
+// bold heading "Quarterly report", a line "Revenue rose" + "by 5% & more"
+// (red, after a gap) in the text flow over the page, and a text box "Boxed
+// note" at 1440, 7200 .. 4320, 7920 twips.
+inline void addSampleText(CDocModel &model, const DocBox &page)
+{
+    DocSpan heading = makeSpan(QStringLiteral("Quarterly report"), 300, 300, 1200, 380, 20.0f);
+    heading.bold = true;
+    DocSpan percent = makeSpan(QStringLiteral("by 5% & more"), 1000, 450, 1300, 500, 12.0f);
+    percent.red = 0xC0;
+    const QList<DocLine> lines{makeLine({heading}),
+                               makeLine({makeSpan(QStringLiteral("Revenue rose"), 300, 450, 900, 500), percent})};
+    ASSERT_TRUE(model.AddTextFlow(lines, cellPerLine(lines), page, true));
+    const QList<DocLine> boxLines{makeLine({makeSpan(QStringLiteral("Boxed note"), 0, 0, 400, 50)})};
+    ASSERT_TRUE(model.AddTextBox(boxLines, cellPerLine(boxLines), 1440, 7200, 4320, 7920));
+}
+
+// The second page of the samples: the sample table, then "After the table"
+// in a text band from 600 pixels down.
+inline void addSampleTableAndLine(CDocModel &model, const DocBox &page)
+{
+    ASSERT_TRUE(model.AddTable(sampleTable()));
+    const QList<DocLine> after{makeLine({makeSpan(QStringLiteral("After the table"), 300, 700, 1000, 760)})};
+    ASSERT_TRUE(model.AddTextFlow(after, cellPerLine(after), DocBox{0, 600, page.x1, page.y1}, true));
 }

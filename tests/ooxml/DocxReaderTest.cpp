@@ -28,20 +28,10 @@ void fillSample(CDocxWriter &writer, const QString &tempFolder)
     const QString png = tempFolder + QStringLiteral("/region.png");
     ASSERT_TRUE(writePng(png, 60, 30));
     ASSERT_TRUE(writer.AddPicture(png, DocBox{1500, 300, 2100, 600}, 300, false));
-    DocSpan heading = makeSpan(QStringLiteral("Quarterly report"), 300, 300, 1200, 380, 20.0f);
-    heading.bold = true;
-    DocSpan percent = makeSpan(QStringLiteral("by 5% & more"), 1000, 450, 1300, 500, 12.0f);
-    percent.red = 0xC0;
-    const QList<DocLine> lines{makeLine({heading}),
-                               makeLine({makeSpan(QStringLiteral("Revenue rose"), 300, 450, 900, 500), percent})};
-    ASSERT_TRUE(writer.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, 2480, 3508}, true));
-    const QList<DocLine> boxLines{makeLine({makeSpan(QStringLiteral("Boxed note"), 0, 0, 400, 50)})};
-    ASSERT_TRUE(writer.AddTextBox(boxLines, cellPerLine(boxLines), 1440, 7200, 4320, 7920));
+    addSampleText(writer, DocBox{0, 0, 2480, 3508});
 
     ASSERT_TRUE(writer.SetPageSize(2, 300, 3508, 2480));
-    ASSERT_TRUE(writer.AddTable(sampleTable()));
-    const QList<DocLine> after{makeLine({makeSpan(QStringLiteral("After the table"), 300, 700, 1000, 760)})};
-    ASSERT_TRUE(writer.AddTextFlow(after, cellPerLine(after), DocBox{0, 600, 3508, 2480}, true));
+    addSampleTableAndLine(writer, DocBox{0, 0, 3508, 2480});
 }
 
 struct SampleDocument : ::testing::Test

@@ -23,9 +23,9 @@ namespace {
 const char *const sampleTexts[] = {"Quarterly report", "Revenue rose", "by 5% & more", "Boxed note",
                                    "Region total", "Q1", "North", "15", "After the table"};
 
-// Page 1 (Letter portrait): a background behind the text, a picture, a
-// heading, a line of two spans with a gap, and a text box. Page 2 (A4
-// landscape): the 3 x 2 sample table, then a line below it.
+// Page 1 (Letter portrait, so the slide's size): a background behind the
+// text, a picture, a heading, a line of two spans with a gap, and a text
+// box. Page 2 (8 x 6 inches): the 3 x 2 sample table, then a line below it.
 void fillSample(CPptxWriter &writer, const QString &tempFolder)
 {
     ASSERT_TRUE(writer.Begin(2, tempFolder));
@@ -34,20 +34,10 @@ void fillSample(CPptxWriter &writer, const QString &tempFolder)
     ASSERT_TRUE(writePng(png, 60, 30));
     ASSERT_TRUE(writer.AddPicture(png, DocBox{0, 0, 2550, 3300}, 300, true));
     ASSERT_TRUE(writer.AddPicture(png, DocBox{1500, 300, 2100, 600}, 300, false));
-    DocSpan heading = makeSpan(QStringLiteral("Quarterly report"), 300, 300, 1200, 380, 20.0f);
-    heading.bold = true;
-    DocSpan percent = makeSpan(QStringLiteral("by 5% & more"), 1000, 450, 1300, 500, 12.0f);
-    percent.red = 0xC0;
-    const QList<DocLine> lines{makeLine({heading}),
-                               makeLine({makeSpan(QStringLiteral("Revenue rose"), 300, 450, 900, 500), percent})};
-    ASSERT_TRUE(writer.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, 2550, 3300}, true));
-    const QList<DocLine> boxLines{makeLine({makeSpan(QStringLiteral("Boxed note"), 0, 0, 400, 50)})};
-    ASSERT_TRUE(writer.AddTextBox(boxLines, cellPerLine(boxLines), 1440, 7200, 4320, 7920));
+    addSampleText(writer, DocBox{0, 0, 2550, 3300});
 
-    ASSERT_TRUE(writer.SetPageSize(2, 300, 3508, 2480));
-    ASSERT_TRUE(writer.AddTable(sampleTable()));
-    const QList<DocLine> after{makeLine({makeSpan(QStringLiteral("After the table"), 300, 700, 1000, 760)})};
-    ASSERT_TRUE(writer.AddTextFlow(after, cellPerLine(after), DocBox{0, 600, 3508, 2480}, true));
+    ASSERT_TRUE(writer.SetPageSize(2, 300, 2400, 1800));
+    addSampleTableAndLine(writer, DocBox{0, 0, 2400, 1800});
 }
 
 struct SamplePresentation : ::testing::Test
@@ -73,6 +63,7 @@ TEST_F(SamplePresentation, PassesThePackageChecks)
 {
     EXPECT_EQ(checkPackage(path), QStringList());
     const QList<ZipEntry> entries = readZipEntries(path);
+    EXPECT_TRUE(entryBytes(entries, QStringLiteral("ppt/slides/slide1.xml")).contains("<a:blipFill dpi=\"0\""));
     EXPECT_FALSE(entryBytes(entries, QStringLiteral("ppt/media/fImage1.png")).isEmpty());
     EXPECT_FALSE(entryBytes(entries, QStringLiteral("ppt/media/fImage2.png")).isEmpty());
     for (const ZipEntry &entry : entries) {
