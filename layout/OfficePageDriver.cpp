@@ -17,6 +17,9 @@
 //   finish:  save the package, which replaces "Report.docx" only when it is
 //            complete; the private folder goes.
 //
+// "Report.pptx" is the same with the presentation writer: one slide per
+// page, no table detection, the slide size of the largest page.
+//
 // A page that fails keeps its place as an empty section of its size, and
 // the other pages go on; a stop or a file whose every page failed abandons
 // the document, leaving any previous "Report.docx" as it was. Progress in
@@ -31,6 +34,7 @@
 #include "ConvProgress.h"
 #include "DocumentSave.h"
 #include "DocxWriter.h"
+#include "PptxWriter.h"
 #include "HtmlWriter.h"
 #include "LineCleanup.h"
 #include "Watermark.h"
@@ -74,13 +78,11 @@ private:
     Writer m_writer;
 };
 
-// The one place that chooses the writer: the presentation writer
-// (CPptxWriter, same public shape as CDocxWriter) plugs in here, and
-// hasPresentationWriter() then returns true.
+// The one place that chooses the writer.
 std::unique_ptr<OfficeDocument> makeDocumentWriter(bool presentation)
 {
     if (presentation)
-        return nullptr;
+        return std::make_unique<WriterDocument<CPptxWriter>>();
     return std::make_unique<WriterDocument<CDocxWriter>>();
 }
 
@@ -253,16 +255,10 @@ bool convertOfficePage(Converter &converter, CDocModel &document, const QString 
     return true;
 }
 
-bool hasPresentationWriter()
-{
-    return makeDocumentWriter(true) != nullptr;
-}
-
 void installOfficeDriver()
 {
     Converter::setOutputDriver(OutputFormat::Word, &makeWordOutput);
-    if (hasPresentationWriter())
-        Converter::setOutputDriver(OutputFormat::PowerPoint, &makePresentationOutput);
+    Converter::setOutputDriver(OutputFormat::PowerPoint, &makePresentationOutput);
 }
 
 } // namespace layout

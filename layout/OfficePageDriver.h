@@ -23,12 +23,8 @@ namespace layout {
 bool convertOfficePage(Converter &converter, CDocModel &document, const QString &workFolder, int ordinal,
                        int pageNumber, const ConversionOptions &options, bool presentation);
 
-// Whether the presentation writer is part of this build.
-bool hasPresentationWriter();
-
-// Registers the Word output driver (and the PowerPoint one when the
-// presentation writer is built in); call once at start-up by every program
-// that converts.
+// Registers the Word and PowerPoint output drivers; call once at start-up
+// by every program that converts.
 void installOfficeDriver();
 
 } // namespace layout

@@ -282,8 +282,10 @@ bool CDocModel::FillParagraphs(CFrameInfo *frame, const QList<DocLine> &lines, c
             open->bottom = std::max(open->bottom, bottom);
             if (span.box.x0 > previousEnd) {
                 const int tabs = int((span.box.x0 - previousEnd) / tabPixels);
-                if (tabs > 0)
+                if (tabs > 0) {
                     open->AddRun(QString(tabs, QLatin1Char('\t')), open->runTexts.isEmpty() ? m_defaultTextAttr : attr);
+                    open->tabTargets.Add(ToTwips(span.box.x0));
+                }
             }
             open->AddRun(span.text, attr);
             previousEnd = span.box.x1;

@@ -183,6 +183,10 @@ public:
     std::int32_t paraAttIndex = -1;
     QStringList runTexts;
     BArray<std::int32_t> runAttrs; // one text attribute index per run
+    // Per run of tab characters, in order: where the text after it starts,
+    // twips from the left edge of the frame (the page or the text box), for
+    // writers that place text at explicit tab stops.
+    BArray<std::int32_t> tabTargets;
     CTableInfo *table = nullptr; // owned
     std::int32_t top = 0, bottom = 0; // twips, while the builder has it open
 

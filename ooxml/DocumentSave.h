@@ -29,6 +29,28 @@ constexpr SaveFailureCodes WordSaveCodes{238, 239};
 constexpr SaveFailureCodes PresentationSaveCodes{238, 239};
 constexpr SaveFailureCodes SheetSaveCodes{-18, -17};
 
+// The cancel check and the progress report of a writer's Save, set by the
+// conversion driver; a writer derives from it beside its model.
+class DocumentSaveHooks
+{
+public:
+    // Polled before each page or slide is written; true cancels the save.
+    void SetStopCheck(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
+    // Receives the share (0..1) of the pages or slides written so far.
+    void SetProgress(std::function<void(double)> progress) { m_progress = std::move(progress); }
+
+    bool StopRequested() const { return m_stopRequested && m_stopRequested(); }
+    void ReportProgress(double share) const
+    {
+        if (m_progress)
+            m_progress(share);
+    }
+
+protected:
+    std::function<bool()> m_stopRequested;
+    std::function<void(double)> m_progress;
+};
+
 // buildParts adds every part to the package; returns SaveSucceeded or one of
 // the failure codes.
 int SaveOfficeDocument(const QString &destination, const QString &tempFolder,

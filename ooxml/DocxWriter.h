@@ -12,20 +12,11 @@
 // is complete; a failed or cancelled save leaves the destination as it was.
 
 #include "DocModel.h"
+#include "DocumentSave.h"
 
-#include <functional>
-
-class CDocxWriter : public CDocModel
+// SetStopCheck and SetProgress come with DocumentSaveHooks.
+class CDocxWriter : public CDocModel, public DocumentSaveHooks
 {
 public:
-    // Polled before each page is written; true cancels the save.
-    void SetStopCheck(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
-    // Receives the share (0..1) of the pages written so far.
-    void SetProgress(std::function<void(double)> progress) { m_progress = std::move(progress); }
-
     int Save(const QString &destination);
-
-private:
-    std::function<bool()> m_stopRequested;
-    std::function<void(double)> m_progress;
 };

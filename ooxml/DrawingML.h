@@ -79,6 +79,9 @@ public:
     std::int32_t marginLeft = -1; // marL, EMU
     std::int32_t indent = -1; // EMU; written when positive
     QByteArray alignment; // "l", "ctr", "r", "just"; empty leaves it out
+    std::int32_t defaultTabSize = -1; // defTabSz, EMU
+    std::int32_t lineSpacing = -1; // exact, hundredths of a point (a:lnSpc/a:spcPts)
+    BArray<std::int32_t> tabStops; // left-aligned tab stops (a:tabLst), EMU
 };
 
 class CBrDMLParagraph : public BObject

@@ -189,17 +189,29 @@ void writeRun(CBrXmlElement *parent, const CBrDMLTextRun &run)
 
 bool hasParagraphProperties(const CBrDMLParagraphPro &pro)
 {
-    return pro.level != -1 || pro.marginLeft != -1 || pro.indent > 0 || !pro.alignment.isEmpty();
+    return pro.level != -1 || pro.marginLeft != -1 || pro.indent > 0 || !pro.alignment.isEmpty() ||
+           pro.defaultTabSize != -1 || pro.lineSpacing != -1 || pro.tabStops.GetSize() > 0;
 }
 
 void writeParagraphProperties(CBrXmlElement *parent, const CBrDMLParagraphPro &pro)
 {
-    CBrXmlElement *element = parent->AddChild("a:pPr", true);
+    CBrXmlElement *element = parent->AddChild("a:pPr", pro.lineSpacing == -1 && pro.tabStops.GetSize() == 0);
     addOptional(element, "marL", pro.marginLeft);
     addOptional(element, "lvl", pro.level);
     if (pro.indent > 0)
         element->AddAttribute("indent", pro.indent);
     addOptional(element, "algn", pro.alignment);
+    addOptional(element, "defTabSz", pro.defaultTabSize);
+    if (pro.lineSpacing != -1)
+        element->AddChild("a:lnSpc")->AddChild("a:spcPts", true)->AddAttribute("val", pro.lineSpacing);
+    if (pro.tabStops.GetSize() == 0)
+        return;
+    CBrXmlElement *tabs = element->AddChild("a:tabLst");
+    for (int i = 0; i < pro.tabStops.GetSize(); ++i) {
+        CBrXmlElement *tab = tabs->AddChild("a:tab", true);
+        tab->AddAttribute("pos", pro.tabStops[i]);
+        tab->AddAttribute("algn", "l");
+    }
 }
 
 void writeParagraph(CBrXmlElement *parent, const CBrDMLParagraph &paragraph)

@@ -18,16 +18,6 @@
 
 namespace {
 
-DocRuledCell ruledCell(int x0, int y0, int x1, int y1, std::uint32_t fill = 0)
-{
-    DocRuledCell cell;
-    cell.box = DocBox{x0, y0, x1, y1};
-    for (std::uint32_t &color : cell.borderColor)
-        color = 0xFF000000;
-    cell.fill = fill;
-    return cell;
-}
-
 // Page 1 (A4 portrait): a heading, a line of two spans, a picture and a text
 // box. Page 2 (A4 landscape): a 3 x 2 table whose first cell spans two
 // columns, then a line below it.
@@ -38,36 +28,10 @@ void fillSample(CDocxWriter &writer, const QString &tempFolder)
     const QString png = tempFolder + QStringLiteral("/region.png");
     ASSERT_TRUE(writePng(png, 60, 30));
     ASSERT_TRUE(writer.AddPicture(png, DocBox{1500, 300, 2100, 600}, 300, false));
-    DocSpan heading = makeSpan(QStringLiteral("Quarterly report"), 300, 300, 1200, 380, 20.0f);
-    heading.bold = true;
-    DocSpan percent = makeSpan(QStringLiteral("by 5% & more"), 1000, 450, 1300, 500, 12.0f);
-    percent.red = 0xC0;
-    const QList<DocLine> lines{makeLine({heading}),
-                               makeLine({makeSpan(QStringLiteral("Revenue rose"), 300, 450, 900, 500), percent})};
-    ASSERT_TRUE(writer.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, 2480, 3508}, true));
-    const QList<DocLine> boxLines{makeLine({makeSpan(QStringLiteral("Boxed note"), 0, 0, 400, 50)})};
-    ASSERT_TRUE(writer.AddTextBox(boxLines, cellPerLine(boxLines), 1440, 7200, 4320, 7920));
+    addSampleText(writer, DocBox{0, 0, 2480, 3508});
 
     ASSERT_TRUE(writer.SetPageSize(2, 300, 3508, 2480));
-    DocTableInput table;
-    table.band = DocBox{300, 300, 1500, 500};
-    table.columnWidths = {400, 400, 400};
-    table.rowHeights = {100, 100};
-    table.lines = {makeLine({makeSpan(QStringLiteral("Region total"), 20, 20, 500, 80)}),
-                   makeLine({makeSpan(QStringLiteral("Q1"), 820, 20, 900, 80)}),
-                   makeLine({makeSpan(QStringLiteral("North"), 20, 120, 300, 180)}),
-                   makeLine({makeSpan(QStringLiteral("12"), 420, 120, 500, 180)}),
-                   makeLine({makeSpan(QStringLiteral("15"), 820, 120, 900, 180)})};
-    table.ruledCells = {ruledCell(0, 0, 800, 100, 0xFFDDEEFF), ruledCell(800, 0, 1200, 100),
-                        ruledCell(0, 100, 400, 200), ruledCell(400, 100, 800, 200), ruledCell(800, 100, 1200, 200)};
-    table.gridCells = {makeGridCell(0, 0, DocBox{0, 0, 800, 100}, 0, 0, 0, 1),
-                       makeGridCell(0, 2, DocBox{800, 0, 1200, 100}, 1, 1),
-                       makeGridCell(1, 0, DocBox{0, 100, 400, 200}, 2, 2),
-                       makeGridCell(1, 1, DocBox{400, 100, 800, 200}, 3, 3),
-                       makeGridCell(1, 2, DocBox{800, 100, 1200, 200}, 4, 4)};
-    ASSERT_TRUE(writer.AddTable(table));
-    const QList<DocLine> after{makeLine({makeSpan(QStringLiteral("After the table"), 300, 700, 1000, 760)})};
-    ASSERT_TRUE(writer.AddTextFlow(after, cellPerLine(after), DocBox{0, 600, 3508, 2480}, true));
+    addSampleTableAndLine(writer, DocBox{0, 0, 3508, 2480});
 }
 
 struct SampleDocument : ::testing::Test

@@ -79,6 +79,13 @@ ToolRun convertWithLibreOffice(const QString &document, const QString &importFil
     return result;
 }
 
+ToolRun runProgram(const QString &program, const QStringList &arguments) { return run(program, arguments); }
+
+ToolRun runPythonFile(const QString &scriptPath, const QStringList &arguments)
+{
+    return run(pythonPath(), QStringList{scriptPath} + arguments);
+}
+
 ToolRun runPython(const QString &script, const QString &document)
 {
     return run(pythonPath(), {QStringLiteral("-c"), script, document}, 60000);

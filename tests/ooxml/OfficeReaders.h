@@ -21,6 +21,10 @@ struct ToolRun
 // PDF was written. pdfPath receives its path.
 ToolRun convertWithLibreOffice(const QString &document, const QString &importFilter, const QString &outFolder,
                                QString *pdfPath);
+// Runs a program with its arguments, waiting up to four minutes.
+ToolRun runProgram(const QString &program, const QStringList &arguments);
+// Runs a Python script file (with Debian's interpreter) and its arguments.
+ToolRun runPythonFile(const QString &scriptPath, const QStringList &arguments);
 // Runs a Python script with the document path as its argument.
 ToolRun runPython(const QString &script, const QString &document);
 // The text of a PDF (pdftotext), and its page count (pdfinfo); -1 on failure.

@@ -111,3 +111,34 @@ QStringList elementOutline(const QByteArray &xml)
     }
     return outline;
 }
+
+QList<QByteArray> elementsNamed(const QByteArray &xml, const QByteArray &name)
+{
+    QList<QByteArray> found;
+    qsizetype from = 0;
+    while (true) {
+        qsizetype start = -1;
+        for (qsizetype at = xml.indexOf("<" + name, from); at >= 0; at = xml.indexOf("<" + name, at + 1)) {
+            const char next = at + 1 + name.size() < xml.size() ? xml[at + 1 + name.size()] : '\0';
+            if (next == ' ' || next == '>' || next == '/') {
+                start = at;
+                break;
+            }
+        }
+        if (start < 0)
+            return found;
+        const qsizetype tagEnd = xml.indexOf('>', start);
+        if (tagEnd < 0)
+            return found;
+        qsizetype stop = tagEnd + 1;
+        if (xml[tagEnd - 1] != '/') {
+            const QByteArray end = "</" + name + ">";
+            const qsizetype close = xml.indexOf(end, tagEnd);
+            if (close < 0)
+                return found;
+            stop = close + end.size();
+        }
+        found.append(xml.mid(start, stop - start));
+        from = stop;
+    }
+}

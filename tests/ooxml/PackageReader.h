@@ -44,3 +44,8 @@ QStringList attributeValues(const QByteArray &xml, const QString &element, const
 // The qualified names of the elements in document order, each prefixed by
 // two spaces per level of depth below the root.
 QStringList elementOutline(const QByteArray &xml);
+
+// Every element with that qualified name, as written (start tag to its end
+// tag, or the empty-element tag), in document order; nested elements of
+// the same name are not supported.
+QList<QByteArray> elementsNamed(const QByteArray &xml, const QByteArray &name);

@@ -1,0 +1,212 @@
+// One slide per page: the page's background picture, its pictures, its text
+// flow and text boxes as DrawingML shapes, and its tables.
+//
+// Example, a Letter page (12240 x 15840 twips) with a background picture, one
+// picture at 1440, 1440 .. 4320, 2880 twips and one line "Hello" in 12 point
+// Arial at the top of the page:
+//   <p:bg> blipFill of the background (rId2 -> ../media/fImage1.png)
+//   <p:spTree> group, then
+//     p:pic id 2 at 914400, 914400, 1828800 x 914400 EMU (rId3)
+//     p:sp id 3, the text flow: the whole page, 25400 EMU (40 twips) wider so
+//       the last glyph of a full line never wraps, one a:p per paragraph with
+//       its exact line height (a:lnSpc/a:spcPts, twips x 5) and runs of equal
+//       attributes merged: <a:r><a:rPr lang="en-US" altLang="ko-KR" sz="1200">
+//       .. <a:latin typeface="Arial" /><a:ea typeface="Arial" /></a:rPr><a:t>Hello</a:t></a:r>
+// Shape identifiers count from 2 in each slide (1 is the shape tree) so they
+// are unique within it. A run of tabs becomes one tab to an explicit stop
+// where the page had the text after it (see PptxSlideText.cpp).
+
+#include "PptxParts.h"
+
+#include "BrXmlElement.h"
+#include "BrXmlWriter.h"
+#include "DocModel.h"
+#include "DrawingMLWriter.h"
+#include "OoxmlNames.h"
+#include "PackageParts.h"
+#include "PptxSlideText.h"
+#include "XmlRelations.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int TextFrameExtraWidth = 40; // twips
+
+struct SlideContext
+{
+    const CDocModel &model;
+    const CPageInfo &page;
+    CXmlRelItemArray &relations;
+    BArray<DMLImgInfo *> &media;
+    CBrDMLWriter &dml;
+    int nextShapeId = 2;
+};
+
+// The picture's relationship from the slide and its media part; the
+// relationship identifier, or empty when out of memory.
+QByteArray addPictureRelation(SlideContext &slide, const CDocPicture &picture)
+{
+    const CXmlRelItem *item = slide.relations.Add(RelImage, QStringLiteral("../media/") + picture.targetName);
+    if (!item)
+        return {};
+    auto info = std::make_unique<DMLImgInfo>();
+    info->partName = QByteArrayLiteral("ppt/media/") + picture.targetName.toUtf8();
+    info->sourcePath = picture.tempFilePath;
+    info->relationshipId = item->id;
+    if (slide.media.Add(info.get()) < 0)
+        return {};
+    return info.release()->relationshipId;
+}
+
+bool hasPlacement(const CDocPicture &picture)
+{
+    return picture.right > picture.left && picture.bottom > picture.top;
+}
+
+// The page's background: its first picture when that lies behind the text
+// and the page fills the slide (a smaller page's picture would be stretched
+// beyond the page, so it stays a picture at its place).
+const CDocPicture *backgroundPicture(const CPageInfo &page, const SlideSize &slideSize)
+{
+    const CFrameInfo *layer = page.PictureLayer();
+    if (!layer || layer->pictures.GetSize() == 0)
+        return nullptr;
+    const CDocPicture *first = layer->pictures[0];
+    const bool fillsSlide = TwipsToEmu(page.width) == slideSize.cx && TwipsToEmu(page.height) == slideSize.cy;
+    return first->behindText && fillsSlide && hasPlacement(*first) ? first : nullptr;
+}
+
+// p:bg: the background picture stretched over the slide, or white.
+bool addBackground(CBrXmlElement *cSld, SlideContext &slide, const CDocPicture *background)
+{
+    CBrXmlElement *bgPr = cSld->AddChild("p:bg")->AddChild("p:bgPr");
+    if (!background) {
+        AddSolidFill(bgPr, "FFFFFF");
+    } else {
+        const QByteArray id = addPictureRelation(slide, *background);
+        if (id.isEmpty())
+            return false;
+        CBrXmlElement *fill = bgPr->AddChild("a:blipFill");
+        fill->AddAttribute("dpi", "0");
+        fill->AddAttribute("rotWithShape", "1");
+        fill->AddChild("a:blip", true)->AddAttribute("r:embed", id.constData());
+        fill->AddChild("a:srcRect", true);
+        fill->AddChild("a:stretch")->AddChild("a:fillRect", true);
+    }
+    bgPr->AddChild("a:effectLst", true);
+    return true;
+}
+
+bool addPicture(CBrXmlElement *spTree, SlideContext &slide, const CDocPicture &picture)
+{
+    if (!hasPlacement(picture))
+        return true; // nowhere to show it
+    CBrDMLPicture shape;
+    shape.id = slide.nextShapeId++;
+    shape.name = QStringLiteral("Picture 8");
+    shape.blipId = addPictureRelation(slide, picture);
+    if (shape.blipId.isEmpty())
+        return false;
+    shape.compressionState = "print";
+    shape.transform.x = TwipsToEmu(picture.left);
+    shape.transform.y = TwipsToEmu(picture.top);
+    shape.transform.cx = TwipsToEmu(picture.right) - shape.transform.x;
+    shape.transform.cy = TwipsToEmu(picture.bottom) - shape.transform.y;
+    shape.hasLine = true;
+    shape.lineWidth = 0;
+    return slide.dml.WritePicture(spTree, shape) != nullptr;
+}
+
+// A text frame as p:sp; a table among its items becomes a graphic frame
+// where the text flow reaches it (every paragraph has an exact height), with
+// an empty paragraph of its height keeping the text below it in place.
+bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &frame)
+{
+    if (frame.items.GetSize() == 0)
+        return true;
+    CBrDMLShape shape;
+    shape.id = slide.nextShapeId++;
+    shape.name = QStringLiteral("Rect 3");
+    shape.lockGrouping = true;
+    shape.lockArrowheads = true;
+    shape.transform.x = TwipsToEmu(frame.left);
+    shape.transform.y = TwipsToEmu(frame.top);
+    shape.transform.cx = TwipsToEmu(frame.right + TextFrameExtraWidth) - shape.transform.x;
+    shape.transform.cy = TwipsToEmu(frame.bottom) - shape.transform.y;
+    shape.hasLine = true;
+    shape.lineWidth = 0;
+    shape.hasTextBody = true;
+    shape.bodyProperties.wrap = "none";
+    shape.bodyProperties.leftInset = shape.bodyProperties.topInset = 0;
+    shape.bodyProperties.rightInset = shape.bodyProperties.bottomInset = 0;
+    shape.bodyProperties.anchor = "t";
+
+    struct PlacedTable
+    {
+        const CTableInfo *table;
+        int top; // twips
+    };
+    BArray<PlacedTable> tables;
+    SlideTextBuilder text(slide.model);
+    int position = frame.top;
+    for (int i = 0; i < frame.items.GetSize(); ++i) {
+        const CLineInfo &item = *frame.items[i];
+        if (item.table) {
+            const int height = SlideTableHeight(*item.table);
+            if (tables.Add(PlacedTable{item.table, position}) < 0 || !text.AddSpacer(shape, height))
+                return false;
+            position += height;
+        } else if (!text.AddParagraph(shape, item)) {
+            return false;
+        } else {
+            position += SlideParagraphHeight(slide.model, item);
+        }
+    }
+    if (!slide.dml.WriteShape(spTree, shape))
+        return false;
+    for (int i = 0; i < tables.GetSize(); ++i) {
+        if (!AddSlideTable(spTree, slide.dml, *tables[i].table, slide.nextShapeId++, tables[i].top))
+            return false;
+    }
+    return true;
+}
+
+bool addShapeTree(CBrXmlElement *spTree, SlideContext &slide, const CDocPicture *background)
+{
+    AddShapeTreeGroup(spTree);
+    for (int f = 0; f < slide.page.frames.GetSize(); ++f) {
+        const CFrameInfo &frame = *slide.page.frames[f];
+        if (frame.kind == FramePictures) {
+            for (int i = 0; i < frame.pictures.GetSize(); ++i) {
+                if (frame.pictures[i] != background && !addPicture(spTree, slide, *frame.pictures[i]))
+                    return false;
+            }
+        } else if (!addTextFrame(spTree, slide, frame)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool WritePptxSlide(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocModel &model, int pageIndex,
+                    const SlideSize &slideSize, CXmlRelItemArray &relations, BArray<DMLImgInfo *> &media)
+{
+    if (pageIndex < 0 || pageIndex >= model.PageCount())
+        return false;
+    const CPageInfo &page = *model.Page(pageIndex);
+    const QByteArray partName = "ppt/slides/slide" + QByteArray::number(pageIndex + 1) + ".xml";
+    return WriteXmlPart(package, writer, partName.constData(), [&](CBrXmlWriter &w) {
+        CBrDMLWriter dml(w, &package, DmlFlavour::Presentation);
+        SlideContext slide{model, page, relations, media, dml};
+        CBrXmlElement *root = CreatePresentationRoot(w, "p:sld");
+        CBrXmlElement *cSld = root->AddChild("p:cSld");
+        const CDocPicture *background = backgroundPicture(page, slideSize);
+        if (!addBackground(cSld, slide, background) || !addShapeTree(cSld->AddChild("p:spTree"), slide, background))
+            return false;
+        root->AddChild("p:clrMapOvr")->AddChild("a:masterClrMapping", true);
+        return true;
+    });
+}
