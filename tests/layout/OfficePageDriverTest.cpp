@@ -16,6 +16,7 @@
 #include "PageTables.h"
 #include "PdfBuilder.h"
 #include "SentencePicture.h"
+#include "TestPaths.h"
 #include "TextRecognizer.h"
 
 #include <QDir>
@@ -390,6 +391,42 @@ TEST_F(OfficePageDriverTest, DocumentOfEveryPagePassesThePackageChecksAndOpensIn
     EXPECT_EQ(pdfPageCount(pdf), FixturePages);
     const QString text = pdfText(pdf);
     for (const char *word : {"A1", "C2", "Note", "Over the picture", "Heading", "Landscape"})
+        EXPECT_TRUE(text.contains(QLatin1String(word))) << word << "\n" << qPrintable(text);
+}
+
+// The presentation mode of the same driver: one slide per page, the slide
+// the size of the largest page, opened by LibreOffice Impress.
+TEST_F(OfficePageDriverTest, PresentationHasASlidePerPageOfTheLargestPageSize)
+{
+    const QString presentation = m_dir.filePath(QStringLiteral("fixture.pptx"));
+    ConvFileInfo file = fileRecord(source(), presentation, "All", FixturePages);
+    file.format = std::uint8_t(OutputFormat::PowerPoint);
+    Converter converter{QString()};
+    ASSERT_EQ(converter.convertPdf(file, makeConversionOptions()), ConvSucceeded) << qPrintable(converter.lastError());
+    EXPECT_EQ(checkPackage(presentation), QStringList());
+    const QList<ZipEntry> entries = readZipEntries(presentation);
+    // Letter portrait pages and one landscape A4 page: 842 x 792 points.
+    EXPECT_EQ(elementsNamed(entryBytes(entries, QStringLiteral("ppt/presentation.xml")), "p:sldSz"),
+              QList<QByteArray>({"<p:sldSz cx=\"10693400\" cy=\"10058400\" type=\"custom\" />"}));
+    for (int slide = 1; slide <= FixturePages; ++slide) {
+        const QString part = QStringLiteral("ppt/slides/slide%1.xml").arg(slide);
+        EXPECT_EQ(xmlProblem(entryBytes(entries, part)), QString()) << qPrintable(part);
+    }
+    EXPECT_TRUE(entryBytes(entries, QStringLiteral("ppt/slides/slide%1.xml").arg(FixturePages + 1)).isEmpty());
+
+    const QString missing = libreOfficeMissing();
+    if (!missing.isEmpty())
+        GTEST_SKIP() << "not opened in LibreOffice: " << qPrintable(missing);
+    const QString render = corpusPath(QStringLiteral("tools/fidelity/render.sh"));
+    if (!QFileInfo::exists(render))
+        GTEST_SKIP() << "the corpus tools are missing: " << qPrintable(render);
+    QTemporaryDir temp;
+    const ToolRun rendered = runProgram(QStringLiteral("bash"), {render, presentation, temp.path()});
+    ASSERT_TRUE(rendered.ok) << qPrintable(rendered.output);
+    const QString pdf = rendered.output.trimmed().split(QLatin1Char('\n')).last();
+    EXPECT_EQ(pdfPageCount(pdf), FixturePages);
+    const QString text = pdfText(pdf);
+    for (const char *word : {"A1", "C2", "Note", "Heading", "Landscape"})
         EXPECT_TRUE(text.contains(QLatin1String(word))) << word << "\n" << qPrintable(text);
 }
 
