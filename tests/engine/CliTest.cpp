@@ -100,7 +100,7 @@ TEST(Cli, ExitCodes)
         {{QStringLiteral("--format"), QStringLiteral("bogus"), plain}, 1},
         {{QStringLiteral("--ocr-lang"), QStringLiteral("xx"), QStringLiteral("--info"), plain}, 1},
         {{QStringLiteral("--info"), missing}, 3},
-        {{QStringLiteral("--format"), QStringLiteral("word"), plain}, 6}, // no driver yet
+        {{QStringLiteral("--format"), QStringLiteral("word"), plain}, 0}, // every format converts
     };
     for (const auto &c : cases) {
         const CliRun run = runCli(c.arguments);
