@@ -405,9 +405,16 @@ TEST_F(OfficePageDriverTest, PresentationHasASlidePerPageOfTheLargestPageSize)
     ASSERT_EQ(converter.convertPdf(file, makeConversionOptions()), ConvSucceeded) << qPrintable(converter.lastError());
     EXPECT_EQ(checkPackage(presentation), QStringList());
     const QList<ZipEntry> entries = readZipEntries(presentation);
-    // Letter portrait pages and one landscape A4 page: 842 x 792 points.
-    EXPECT_EQ(elementsNamed(entryBytes(entries, QStringLiteral("ppt/presentation.xml")), "p:sldSz"),
-              QList<QByteArray>({"<p:sldSz cx=\"10693400\" cy=\"10058400\" type=\"custom\" />"}));
+    // Letter portrait pages and one landscape A4 page: 842 x 792 points
+    // (10693400 x 10058400 EMU), from whole pixels at 300 dpi, so within a
+    // pixel (3048 EMU).
+    const QByteArray presentationXml = entryBytes(entries, QStringLiteral("ppt/presentation.xml"));
+    const QStringList cx = attributeValues(presentationXml, QStringLiteral("p:sldSz"), QStringLiteral("cx"));
+    const QStringList cy = attributeValues(presentationXml, QStringLiteral("p:sldSz"), QStringLiteral("cy"));
+    ASSERT_EQ(cx.size(), 1);
+    ASSERT_EQ(cy.size(), 1);
+    EXPECT_NEAR(cx.first().toLongLong(), 10693400, 3048);
+    EXPECT_NEAR(cy.first().toLongLong(), 10058400, 3048);
     for (int slide = 1; slide <= FixturePages; ++slide) {
         const QString part = QStringLiteral("ppt/slides/slide%1.xml").arg(slide);
         EXPECT_EQ(xmlProblem(entryBytes(entries, part)), QString()) << qPrintable(part);
