@@ -28,6 +28,7 @@
 
 #include "OfficePagePlan.h"
 
+#include "BuilderInput.h"
 #include "DocModel.h"
 #include "LayoutGrid.h"
 #include "LineCleanup.h"
@@ -44,36 +45,12 @@ using namespace pagelayout;
 
 DocBox docBox(const PixelBox &box) { return {box.x0, box.y0, box.x1, box.y1}; }
 
-DocGridCell docGridCell(const GridCell &cell)
-{
-    DocGridCell out;
-    out.row = cell.row;
-    out.column = cell.column;
-    out.extraRows = cell.extraRows;
-    out.extraColumns = cell.extraColumns;
-    out.box = {cell.x0, cell.y0, cell.x1, cell.y1};
-    switch (cell.contentKind) {
-    case TextContent:
-        out.contentKind = DocGridCell::OneLine;
-        break;
-    case SeveralTexts:
-        out.contentKind = DocGridCell::SeveralLines;
-        break;
-    default:
-        out.contentKind = DocGridCell::Empty;
-        break;
-    }
-    out.contentLine = cell.contentLine;
-    out.tableCell = cell.tableCell;
-    return out;
-}
-
 QList<DocGridCell> docGridCells(const QList<GridCell> &cells)
 {
     QList<DocGridCell> out;
     out.reserve(cells.size());
     for (const GridCell &cell : cells)
-        out.append(docGridCell(cell));
+        out.append(toDocGridCell(cell));
     return out;
 }
 
@@ -126,7 +103,7 @@ bool planTableBand(const PageBand &band, PlannedBand &out)
     out.table.lines = docLines(band.lines);
     out.table.gridCells = docGridCells(cells);
     for (const ::TableCell &cell : band.cells)
-        out.table.ruledCells.append(docRuledCell(cell));
+        out.table.ruledCells.append(toDocRuledCell(cell));
     out.table.resolution = kOfficeResolution;
     return true;
 }
@@ -167,24 +144,15 @@ bool planTextBox(PictureRegion &region, PlannedTextBox &out)
 
 } // namespace
 
+// The shared line record, with each font named by a family the reader has
+// and bold taken from its own bit.
 DocLine docLine(const PageLine &line)
 {
-    DocLine out;
-    out.box = docBox(line.box);
-    out.spans.reserve(line.spans.size());
-    for (const PageSpan &span : line.spans) {
-        DocSpan s;
-        s.box = docBox(span.box);
-        s.text = span.text;
-        s.fontName = officeFontName(QString::fromUtf8(span.fontFamily()), span.monospace != 0);
-        s.fontSize = span.fontSize;
-        s.bold = (span.bold & 1) != 0;
-        s.italic = span.italic != 0;
-        s.underline = span.underline != 0;
-        s.red = span.red;
-        s.green = span.green;
-        s.blue = span.blue;
-        out.spans.append(s);
+    DocLine out = toDocLine(line);
+    for (qsizetype i = 0; i < out.spans.size(); ++i) {
+        const PageSpan &span = line.spans.at(i);
+        out.spans[i].fontName = officeFontName(QString::fromUtf8(span.fontFamily()), span.monospace != 0);
+        out.spans[i].bold = (span.bold & 1) != 0;
     }
     return out;
 }
@@ -195,20 +163,6 @@ QList<DocLine> docLines(const QList<PageLine> &lines)
     out.reserve(lines.size());
     for (const PageLine &line : lines)
         out.append(docLine(line));
-    return out;
-}
-
-DocRuledCell docRuledCell(const ::TableCell &cell)
-{
-    DocRuledCell out;
-    out.box = {cell.left, cell.top, cell.right, cell.bottom};
-    const std::int32_t widths[4] = {cell.borderTop, cell.borderLeft, cell.borderBottom, cell.borderRight};
-    const std::uint32_t colours[4] = {cell.colorTop, cell.colorLeft, cell.colorBottom, cell.colorRight};
-    for (int side = 0; side < 4; ++side) {
-        out.borderWidth[side] = widths[side];
-        out.borderColor[side] = colours[side];
-    }
-    out.fill = cell.fill;
     return out;
 }
 
