@@ -44,7 +44,7 @@ struct ListSpec
 
 struct LayoutPlaceholder
 {
-    PlaceholderSpec spec;
+    PlaceholderShape shape;
     const char *anchor;
     const char *vert;
     ListSpec list;
@@ -208,7 +208,7 @@ void addListStyle(CBrXmlElement *lstStyle, const ListSpec &list)
 
 void addLayoutPlaceholder(CBrXmlElement *spTree, const LayoutPlaceholder &placeholder)
 {
-    const PlaceholderBody body = AddPlaceholder(spTree, placeholder.spec, false, layoutFields);
+    const PlaceholderBody body = AddPlaceholder(spTree, placeholder.shape, false, layoutFields);
     if (placeholder.anchor)
         body.bodyPr->AddAttribute("anchor", placeholder.anchor);
     if (placeholder.vert)
@@ -218,14 +218,14 @@ void addLayoutPlaceholder(CBrXmlElement *spTree, const LayoutPlaceholder &placeh
 
 void addFooterGroup(CBrXmlElement *spTree, const LayoutSpec &layout)
 {
-    const int firstId = layout.count > 0 ? layout.placeholders[layout.count - 1].spec.id + 1 : 2;
-    const PlaceholderSpec footer[3] = {
+    const int firstId = layout.count > 0 ? layout.placeholders[layout.count - 1].shape.id + 1 : 2;
+    const PlaceholderShape footer[3] = {
         {firstId, layout.footerNames[0], "dt", "half", nullptr, 10, noRect, Prompt::Date},
         {firstId + 1, layout.footerNames[1], "ftr", "quarter", nullptr, 11, noRect, Prompt::Empty},
         {firstId + 2, layout.footerNames[2], "sldNum", "quarter", nullptr, 12, noRect, Prompt::SlideNumber},
     };
-    for (const PlaceholderSpec &spec : footer)
-        AddPlaceholder(spTree, spec, false, layoutFields);
+    for (const PlaceholderShape &shape : footer)
+        AddPlaceholder(spTree, shape, false, layoutFields);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr PlaceholderFields masterFields{"{5C1A2B81-1DA3-497E-83CD-70D401AD2C06}",
                                          "{9CD56DC7-0AF8-4C3E-9120-C82FF52A6C0B}"};
 
-const PlaceholderSpec masterPlaceholders[] = {
+const PlaceholderShape masterPlaceholders[] = {
     {2, "Title 1", "title", nullptr, nullptr, -1, {457200, 274638, 8229600, 1143000}, Prompt::Title},
     {3, "Text Placeholder 2", "body", nullptr, nullptr, 1, {457200, 1600200, 8229600, 4525963}, Prompt::FiveLevels},
     {4, "Date Placeholder 3", "dt", "half", nullptr, 2, {457200, 6356350, 2133600, 365125}, Prompt::Date},

@@ -105,7 +105,7 @@ struct PlaceholderFields
 // -1 leave them out), p:spPr (rectangle; prstGeom on the master), p:txBody
 // whose a:bodyPr and a:lstStyle the caller fills through the returned
 // pointers, then the prompt paragraphs.
-struct PlaceholderSpec
+struct PlaceholderShape
 {
     int id;
     const char *name;
@@ -121,7 +121,7 @@ struct PlaceholderBody
     CBrXmlElement *bodyPr;
     CBrXmlElement *lstStyle;
 };
-PlaceholderBody AddPlaceholder(CBrXmlElement *spTree, const PlaceholderSpec &spec, bool withGeometry,
+PlaceholderBody AddPlaceholder(CBrXmlElement *spTree, const PlaceholderShape &shape, bool withGeometry,
                                const PlaceholderFields &fields);
 
 // a:lvl<level>pPr with the attributes given (null leaves one out).

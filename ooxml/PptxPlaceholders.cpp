@@ -179,29 +179,29 @@ CBrXmlElement *AddKoreanDefaultRun(CBrXmlElement *parent, const char *size, bool
     return run;
 }
 
-PlaceholderBody AddPlaceholder(CBrXmlElement *spTree, const PlaceholderSpec &spec, bool withGeometry,
+PlaceholderBody AddPlaceholder(CBrXmlElement *spTree, const PlaceholderShape &shape, bool withGeometry,
                                const PlaceholderFields &fields)
 {
     CBrXmlElement *sp = spTree->AddChild("p:sp");
     CBrXmlElement *nv = sp->AddChild("p:nvSpPr");
     CBrXmlElement *cNvPr = nv->AddChild("p:cNvPr", true);
-    cNvPr->AddAttribute("id", spec.id);
-    cNvPr->AddAttribute("name", spec.name);
+    cNvPr->AddAttribute("id", shape.id);
+    cNvPr->AddAttribute("name", shape.name);
     nv->AddChild("p:cNvSpPr")->AddChild("a:spLocks", true)->AddAttribute("noGrp", "1");
     CBrXmlElement *ph = nv->AddChild("p:nvPr")->AddChild("p:ph", true);
-    if (spec.type)
-        ph->AddAttribute("type", spec.type);
-    if (spec.size)
-        ph->AddAttribute("sz", spec.size);
-    if (spec.orient)
-        ph->AddAttribute("orient", spec.orient);
-    if (spec.index >= 0)
-        ph->AddAttribute("idx", spec.index);
+    if (shape.type)
+        ph->AddAttribute("type", shape.type);
+    if (shape.size)
+        ph->AddAttribute("sz", shape.size);
+    if (shape.orient)
+        ph->AddAttribute("orient", shape.orient);
+    if (shape.index >= 0)
+        ph->AddAttribute("idx", shape.index);
 
-    const bool hasRect = spec.rect.x >= 0;
+    const bool hasRect = shape.rect.x >= 0;
     CBrXmlElement *spPr = sp->AddChild("p:spPr", !hasRect && !withGeometry);
     if (hasRect)
-        AddTransform(spPr, spec.rect.x, spec.rect.y, spec.rect.cx, spec.rect.cy);
+        AddTransform(spPr, shape.rect.x, shape.rect.y, shape.rect.cx, shape.rect.cy);
     if (withGeometry) {
         CBrXmlElement *geometry = spPr->AddChild("a:prstGeom");
         geometry->AddAttribute("prst", "rect");
@@ -210,6 +210,6 @@ PlaceholderBody AddPlaceholder(CBrXmlElement *spTree, const PlaceholderSpec &spe
 
     CBrXmlElement *txBody = sp->AddChild("p:txBody");
     PlaceholderBody body{txBody->AddChild("a:bodyPr"), txBody->AddChild("a:lstStyle")};
-    addPrompt(txBody, spec.prompt, fields);
+    addPrompt(txBody, shape.prompt, fields);
     return body;
 }
