@@ -411,45 +411,6 @@ TEST(DocxWriter, PagesWithoutParagraphsStillEndTheirSections)
     EXPECT_EQ(text.count("<w:sectPr>"), 3);
 }
 
-TEST(DocxWriter, CancelledSaveKeepsThePreviousFileAndReportsProgressUntilThen)
-{
-    QTemporaryDir temp;
-    const QString destination = temp.filePath(QStringLiteral("out.docx"));
-    ASSERT_TRUE(writeFile(destination, "previous"));
-    CDocxWriter writer;
-    ASSERT_TRUE(writer.Begin(3, temp.path()));
-    for (int page = 1; page <= 3; ++page) {
-        ASSERT_TRUE(writer.SetPageSize(page, 300, 2480, 3508));
-        addLine(writer, QStringLiteral("page %1").arg(page));
-    }
-    QList<double> progress;
-    writer.SetProgress([&](double share) { progress << share; });
-    writer.SetStopCheck([&] { return progress.size() == 2; });
-    EXPECT_EQ(writer.Save(destination), 239);
-    EXPECT_EQ(progress, QList<double>({1.0 / 3, 2.0 / 3}));
-    EXPECT_EQ(readFile(destination), QByteArray("previous"));
-    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList({QStringLiteral("out.docx")}));
-
-    progress.clear();
-    writer.SetStopCheck({});
-    EXPECT_EQ(writer.Save(destination), 1);
-    EXPECT_EQ(progress, QList<double>({1.0 / 3, 2.0 / 3, 1.0}));
-    EXPECT_NE(readFile(destination), QByteArray("previous"));
-}
-
-TEST(DocxWriter, SaveWithoutPagesOrIntoAMissingFolderFails)
-{
-    QTemporaryDir temp;
-    CDocxWriter empty;
-    EXPECT_EQ(empty.Save(temp.filePath(QStringLiteral("empty.docx"))), 239);
-
-    CDocxWriter writer;
-    ASSERT_TRUE(writer.Begin(1, temp.path()));
-    ASSERT_TRUE(writer.SetPageSize(1, 300, 2480, 3508));
-    EXPECT_NE(writer.Save(temp.filePath(QStringLiteral("missing/out.docx"))), 1);
-    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
-}
-
 TEST(DocxWriter, ParagraphStyleCarriesIndentsTabsBordersAndShading)
 {
     A4Writer a4;

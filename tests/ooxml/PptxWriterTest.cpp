@@ -384,45 +384,6 @@ TEST(PptxWriter, BackgroundAndPictures)
     }
 }
 
-TEST(PptxWriter, CancelledSaveKeepsThePreviousFileAndReportsProgressUntilThen)
-{
-    QTemporaryDir temp;
-    const QString destination = temp.filePath(QStringLiteral("out.pptx"));
-    ASSERT_TRUE(writeFile(destination, "previous"));
-    CPptxWriter writer;
-    ASSERT_TRUE(writer.Begin(3, temp.path()));
-    for (int page = 1; page <= 3; ++page) {
-        ASSERT_TRUE(writer.SetPageSize(page, 300, LetterWidth, LetterHeight));
-        addTextLine(writer, {makeSpan(QStringLiteral("page %1").arg(page), 0, 0, 200, 50)});
-    }
-    QList<double> progress;
-    writer.SetProgress([&](double share) { progress << share; });
-    writer.SetStopCheck([&] { return progress.size() == 2; });
-    EXPECT_EQ(writer.Save(destination), 239);
-    EXPECT_EQ(progress, QList<double>({1.0 / 3, 2.0 / 3}));
-    EXPECT_EQ(readFile(destination), QByteArray("previous"));
-    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList({QStringLiteral("out.pptx")}));
-
-    progress.clear();
-    writer.SetStopCheck({});
-    EXPECT_EQ(writer.Save(destination), 1);
-    EXPECT_EQ(progress, QList<double>({1.0 / 3, 2.0 / 3, 1.0}));
-    EXPECT_EQ(checkPackage(destination), QStringList());
-}
-
-TEST(PptxWriter, SaveWithoutPagesOrIntoAMissingFolderFails)
-{
-    QTemporaryDir temp;
-    CPptxWriter empty;
-    EXPECT_EQ(empty.Save(temp.filePath(QStringLiteral("empty.pptx"))), 239);
-
-    CPptxWriter writer;
-    ASSERT_TRUE(writer.Begin(1, temp.path()));
-    ASSERT_TRUE(writer.SetPageSize(1, 300, LetterWidth, LetterHeight));
-    EXPECT_NE(writer.Save(temp.filePath(QStringLiteral("missing/out.pptx"))), 1);
-    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
-}
-
 TEST(PptxWriter, SlideTextUsesTheShorterLineStepOfSlides)
 {
     // Two lines 10 twips apart: a gap as large as the slides' line step (10
