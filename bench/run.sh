@@ -10,7 +10,8 @@
 #   OCR_RUNS=1    runs per picture for recognition
 #   CORPUS=../shared/corpus  DEBIAN_DOCS=../debian-docs  BUILD=build-bench
 #   OFFICE_WORK=DIR  keeps the office suite's outputs and visual overlays
-#   OFFICE_JOBS=N  OFFICE_TOOLS="pdfvellix docx,mutool docx"  OFFICE_INPUTS=readme  (office suite)
+#   OFFICE_JOBS=N  OFFICE_TOOLS="pdfvellix docx,mutool docx"  OFFICE_INPUTS=readme
+#   OFFICE_BOOK=PDF  (office suite; the book converted whole for its peak memory)
 #
 # Peers: pdftotext, pdftohtml, pdftoppm, pdfimages (poppler-utils), mutool
 # (mupdf-tools), tesseract, chromium (renders the HTML pages), LibreOffice

@@ -59,7 +59,7 @@ EXTRA_FILES = [
 EXTRA_PAGES = 3
 SCANNED_PICTURE = 'ocr/tesseract/phototest.tif'
 
-ALL_TOOLS = ('pdfvellix docx', 'mutool docx', 'LibreOffice docx', 'LibreOffice pptx')
+ALL_TOOLS = ('pdfvellix docx', 'pdfvellix pptx', 'mutool docx', 'LibreOffice docx', 'LibreOffice pptx')
 # OFFICE_TOOLS="pdfvellix docx,mutool docx" runs a subset (LibreOffice's PDF
 # import takes minutes per file on a loaded machine).
 TOOLS = tuple(t for t in os.environ.get('OFFICE_TOOLS', ','.join(ALL_TOOLS)).split(',') if t in ALL_TOOLS)
@@ -113,12 +113,13 @@ def _convert(ctx, tool, pdf, recognise, out_dir):
     shutil.rmtree(out_dir, ignore_errors=True)
     os.makedirs(out_dir)
     base = os.path.splitext(os.path.basename(pdf))[0]
-    if tool == 'pdfvellix docx':
-        argv = [ctx.cli, '--format', 'word', '--output', out_dir, pdf]
+    if tool.startswith('pdfvellix '):
+        kind = tool.split()[1]
+        argv = [ctx.cli, '--format', 'word' if kind == 'docx' else 'powerpoint', '--output', out_dir, pdf]
         if recognise:
             argv[3:3] = ['--ocr-in-pdf']
         run = measure.run(argv)
-        result = os.path.join(out_dir, base + '.docx')
+        result = os.path.join(out_dir, f'{base}.{kind}')
     elif tool == 'mutool docx':
         result = os.path.join(out_dir, base + '.docx')
         run = measure.run(['mutool', 'convert', '-F', 'docx', '-o', result, pdf])
@@ -162,6 +163,11 @@ def _score(ctx, pdf, document, diff_dir):
 
 
 def _longest_book(ctx):
+    # OFFICE_BOOK=PDF names the book for the memory run (e.g. a Debian
+    # documentation package's manual of over 1,000 pages).
+    named = os.environ.get('OFFICE_BOOK')
+    if named and os.path.exists(named):
+        return measure.page_count(named), named
     if not ctx.debian_docs or not os.path.isdir(ctx.debian_docs):
         return None
     books = glob.glob(os.path.join(ctx.debian_docs, '**', '*.pdf'), recursive=True)
@@ -191,7 +197,8 @@ def _book_memory(ctx, log):
     log(f'office: {os.path.basename(path)} ({pages} p.), memory')
     result, document = _convert(ctx, 'pdfvellix docx', path, False, os.path.join(ctx.work, 'book'))
     return (f'Whole book {os.path.basename(path)} ({pages} pages) to Word by our CLI: '
-            f'{"converted" if document else "FAILED"}, {fmt(result.seconds / pages, 3)} s per page, '
+            f'{"converted" if document else "FAILED"}, {fmt(result.seconds / pages, 3)} s per page '
+            f'({fmt(result.cpu_seconds / pages, 3)} s CPU), '
             f'peak {fmt(result.peak_kib / 1024, 0)} MiB.')
 
 
@@ -210,7 +217,7 @@ def run(ctx, log):
         per_input = [job.result() for job in file_jobs]
         book_line = book_job.result()
 
-    totals = {tool: {'seconds': 0.0, 'pages': 0, 'peak': 0, 'converted': 0, 'opens': 0, 'same': 0,
+    totals = {tool: {'seconds': 0.0, 'cpu': 0.0, 'pages': 0, 'peak': 0, 'converted': 0, 'opens': 0, 'same': 0,
                      'visual': [], 'recall': [], 'precision': [], 'order': [], 'frames': 0, 'frame pages': 0}
               for tool in TOOLS}
     per_file = []
@@ -224,6 +231,7 @@ def run(ctx, log):
             result, score = results[tool]
             t['converted'] += 1
             t['seconds'] += result.seconds
+            t['cpu'] += result.cpu_seconds
             t['pages'] += pages
             t['peak'] = max(t['peak'], result.peak_kib)
             t['opens'] += 1 if score.get('opens') else 0
@@ -246,11 +254,12 @@ def run(ctx, log):
         t = totals[tool]
         rows.append([tool, f'{t["converted"]}/{len(inputs)}',
                      fmt(t['seconds'] / t['pages'] if t['pages'] else float('nan'), 3),
+                     fmt(t['cpu'] / t['pages'] if t['pages'] else float('nan'), 3),
                      fmt(t['peak'] / 1024, 0), f'{t["opens"]}/{len(inputs)}', f'{t["same"]}/{len(inputs)}',
                      fmt(mean(t['visual']), 3), fmt(mean(t['recall']), 3), fmt(mean(t['precision']), 3),
                      fmt(mean(t['order']), 3),
                      fmt(t['frames'] / t['frame pages'] if t['frame pages'] else float('nan'), 1)])
-    header = ['tool', 'converted', 's per page', 'peak MiB', 'opens in LibreOffice', 'same page count', 'visual',
+    header = ['tool', 'converted', 's per page', 'CPU s per page', 'peak MiB', 'opens in LibreOffice', 'same page count', 'visual',
               'recall', 'precision', 'order', 'frames per page']
     sections = [f'### PDF to Word and PowerPoint beside mutool and LibreOffice ({len(inputs)} files: the fidelity '
                 f'README\'s ten, first {README_PAGES} pages, and more of the corpus, first {EXTRA_PAGES} pages; '
