@@ -14,6 +14,11 @@
 // A mark drawn after its letter only gets its combining form. A mark over
 // no letter (a spacing "¨" between words, or at a line's end) stays as it
 // is. Only letters and marks of the Basic Multilingual Plane take part.
+//
+// Math sets its accents in a font of their own, so the mark is a span by
+// itself: spans "˜" (x 100..106) and "X = 1" (X at x 99..108). The mark
+// span lies over the next span's first letter, so it moves behind that
+// letter and the span reads "X̃ = 1" (X, U+0303); the mark's span goes.
 
 #include "AccentMarks.h"
 
@@ -45,6 +50,35 @@ QChar combining(QChar accent)
 {
     const char16_t form = combiningFormOf(accent.unicode());
     return form ? QChar(form) : accent;
+}
+
+PixelBox unitedBoxes(const QList<PixelBox> &boxes)
+{
+    PixelBox box = boxes.first();
+    for (const PixelBox &b : boxes)
+        box = unite(box, b);
+    return box;
+}
+
+bool onlyAccents(const PageSpan &span)
+{
+    if (span.text.isEmpty() || span.charBoxes.size() != span.text.size())
+        return false;
+    return std::all_of(span.text.cbegin(), span.text.cend(), isAccent);
+}
+
+// Puts the mark span's characters into target after its character at, then
+// composes them.
+void joinMarks(const PageSpan &marks, PageSpan &target, qsizetype at)
+{
+    QString text = marks.text;
+    for (QChar &c : text)
+        c = combining(c);
+    target.text.insert(at + 1, text);
+    for (qsizetype k = 0; k < marks.charBoxes.size(); ++k)
+        target.charBoxes.insert(at + 1 + k, marks.charBoxes[k]);
+    target.box = unite(target.box, marks.box);
+    attachAccentMarks(target.text, target.charBoxes);
 }
 
 } // namespace
@@ -117,6 +151,34 @@ void attachAccentMarks(QString &text, QList<PixelBox> &boxes)
     }
     text = composedText;
     boxes = composedBoxes;
+}
+
+void attachAccentSpans(QList<PageSpan> &spans)
+{
+    for (qsizetype i = 0; i < spans.size();) {
+        if (!onlyAccents(spans[i])) {
+            ++i;
+            continue;
+        }
+        const PageSpan marks = spans[i]; // a copy: the neighbours change below
+        const PixelBox markBox = unitedBoxes(marks.charBoxes);
+        auto letterAt = [&](qsizetype s, qsizetype at) {
+            const PageSpan &span = spans[s];
+            return span.charBoxes.size() == span.text.size() && at >= 0 && at < span.text.size()
+                   && isBase(span.text[at]) && liesOver(markBox, span.charBoxes[at]);
+        };
+        const bool overPrevious = i > 0 && letterAt(i - 1, spans[i - 1].text.size() - 1);
+        const bool overNext = i + 1 < spans.size() && letterAt(i + 1, 0);
+        if (overPrevious) {
+            joinMarks(marks, spans[i - 1], spans[i - 1].text.size() - 1);
+        } else if (overNext) {
+            joinMarks(marks, spans[i + 1], 0);
+        } else {
+            ++i;
+            continue;
+        }
+        spans.removeAt(i);
+    }
 }
 
 } // namespace textmarks

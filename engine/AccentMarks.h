@@ -18,4 +18,10 @@ char16_t combiningFormOf(char16_t accent);
 // UTF-16 unit; a composed character gets the union of its parts' boxes.
 void attachAccentMarks(QString &text, QList<PixelBox> &boxes);
 
+// The spans of one left-to-right line, in order: a span made only of accents
+// (a math or symbol font drawing "˜" over an "X" of the text font) joins the
+// letter of the neighbouring span it lies over, and is then composed with it
+// as above. The mark's own span goes.
+void attachAccentSpans(QList<PageSpan> &spans);
+
 } // namespace textmarks

@@ -358,6 +358,8 @@ void buildPageLines(fz_context *ctx, fz_stext_page *textPage, int resolution, bo
             }
             if (pageLine.spans.isEmpty())
                 continue;
+            if (line->dir.x > 0 && std::fabs(line->dir.y) < 0.1f * line->dir.x)
+                textmarks::attachAccentSpans(pageLine.spans);
             const float offset = float(model.verticalOffset);
             pageLine.box = {int(0.5f + lineExtent.minX0), int(0.5f + lineExtent.minY0 + offset),
                             int(0.5f + lineExtent.maxX1), int(0.5f + lineExtent.maxY1 + offset)};

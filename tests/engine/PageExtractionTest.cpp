@@ -204,6 +204,31 @@ TEST_F(PageExtractionTest, OnlyARepeatOfTheSameCharacterCountsAsRepaintedAndAcce
     }
 }
 
+TEST_F(PageExtractionTest, AnAccentInAFontOfItsOwnJoinsTheLetterItIsDrawnOver)
+{
+    // Math sets the tilde of "X-tilde" in another font than the X: the mark
+    // is a span of its own, drawn before or after its letter.
+    struct Case {
+        const char *name;
+        const char *content;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"tilde drawn before its letter", "BT /F3 12 Tf 101 700 Td (\\230) Tj /F1 12 Tf -1 0 Td (X = 1) Tj ET",
+         "X\u0303 = 1|\n"},
+        {"dieresis drawn after its letter", "BT /F1 12 Tf 100 700 Td (Ka) Tj /F3 12 Tf 9 0 Td (\\250) Tj ET",
+         "K\u00e4|\n"},
+        {"a mark beside its neighbours stays", "BT /F1 12 Tf 100 700 Td (a ) Tj /F3 12 Tf (\\250) Tj /F1 12 Tf ( b) Tj ET",
+         "a |\u00a8| b|\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        releasePageData(m_data, m_model, true);
+        ASSERT_TRUE(extract(c.content));
+        EXPECT_EQ(allText(), QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(PageExtractionTest, SpacesOnlySpanAndLineAreDropped)
 {
     ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td (Word) Tj /F2 12 Tf (   ) Tj ET "
