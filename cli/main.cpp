@@ -137,16 +137,7 @@ void abandonAfterStop()
 {
     {
         std::lock_guard<std::mutex> lock(g_targetMutex);
-        if (!g_currentTarget.path.isEmpty()) {
-            const QFileInfo target(QDir::fromNativeSeparators(g_currentTarget.path));
-            // The temporary files the engine writes beside the output:
-            // ".NAME.part-XXXXXXXX", and ".NAME.qbk-XXXXXXXX" for a book.
-            const QStringList patterns{QLatin1Char('.') + target.fileName() + QStringLiteral(".part-*"),
-                                       QLatin1Char('.') + target.fileName() + QStringLiteral(".qbk-*")};
-            for (const QFileInfo &part : QDir(target.absolutePath()).entryInfoList(patterns, QDir::Files | QDir::Hidden))
-                QFile::remove(part.filePath());
-            releaseOutputTarget(g_currentTarget);
-        }
+        removeUnfinishedOutput(g_currentTarget);
     }
     workfolder::remove();
 }
@@ -580,7 +571,6 @@ int convertAll(const CliRequest &request)
         printError(QStringLiteral("output format not supported yet"));
         return ExitUnsupported;
     }
-    terminal::installStopHandler(&abandonAfterStop);
     // The process's private working folder; it is removed when we exit.
     if (Converter::temporaryFolder().isEmpty()) {
         printError(workfolder::creationError());
@@ -619,6 +609,10 @@ int main(int argc, char *argv[])
     layout::installEpubDriver();
     layout::installOfficeDriver();
     pictures::installPictureDriver();
+    // From here on a stop request is honoured, or the process ends by itself
+    // after a grace period: reading a password from a pipe nobody writes to
+    // must not make it unstoppable either.
+    terminal::installStopHandler(&abandonAfterStop);
     CliRequest request;
     const int parsed = parseArguments(commandLine, request);
     if (parsed != ExitSuccess)

@@ -111,6 +111,27 @@ void releaseOutputTarget(const OutputTarget &target)
         QFile::remove(path);
 }
 
+void removeUnfinishedOutput(const OutputTarget &target)
+{
+    if (target.path.isEmpty())
+        return;
+    const QFileInfo output(QDir::fromNativeSeparators(target.path));
+    const QString name = output.fileName();
+    const QDir folder(output.absolutePath());
+    // Files written through OutputFile, and the two steps of a package save.
+    const QStringList filePatterns{QLatin1Char('.') + name + QStringLiteral(".part-*"),
+                                   QLatin1Char('.') + name + QStringLiteral(".qbk-*"),
+                                   name + QStringLiteral(".qbk"), name + QStringLiteral(".qbk.qbk")};
+    for (const QFileInfo &entry : folder.entryInfoList(filePatterns, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(entry.filePath());
+    // A folder output staged under ".NAME-XXXXXX" (six characters, see StagedFolder).
+    const QStringList stagingPattern{QLatin1Char('.') + name + QStringLiteral("-??????")};
+    // Staging is always a real folder: a link of that name is not ours.
+    for (const QFileInfo &entry : folder.entryInfoList(stagingPattern, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks))
+        QDir(entry.filePath()).removeRecursively(); // removes links inside, never their targets
+    releaseOutputTarget(target);
+}
+
 void applyOutputTarget(ConvFileInfo &file, const OutputTarget &target)
 {
     setField(file.outputName, target.name);

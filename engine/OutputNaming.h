@@ -43,5 +43,13 @@ bool prepareOutputTarget(const QString &folder, const QString &sourcePath, Outpu
 // if it is still empty, or the folder if it is still empty.
 void releaseOutputTarget(const OutputTarget &target);
 
+// For a process that must end before its conversion could wind down: removes
+// what the writers leave beside a target while it is being made (temporary
+// files ".NAME.part-*", ".NAME.qbk-*", "NAME.qbk", "NAME.qbk.qbk", a staging
+// folder ".NAME-*") and then releases the reservation. A link is never
+// followed, and one where a staging folder would be is left alone; a
+// finished output of that name is kept.
+void removeUnfinishedOutput(const OutputTarget &target);
+
 // Stores the target into the file record.
 void applyOutputTarget(ConvFileInfo &file, const OutputTarget &target);

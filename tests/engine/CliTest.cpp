@@ -3,6 +3,7 @@
 #include "SmallFileSystem.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -220,6 +221,33 @@ TEST(Cli, InterruptStopsTheConversionWithoutOutput)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 4) << process.readAllStandardError().constData();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("page.txt"))));
+}
+
+TEST(Cli, AStopThatCannotBeHonouredEndsTheProcessAfterTheGracePeriod)
+{
+    // Reading a password from a pipe that nobody writes to blocks in the
+    // system and never looks at the stop request: only the watchdog can end
+    // the process.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("password"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString source = dir.filePath(QStringLiteral("a.pdf"));
+    ASSERT_TRUE(PdfBuilder().addTextPage("x").save(source));
+
+    QProcess process;
+    process.start(QStringLiteral(PDFVELLIX_CLI_PATH),
+                  {QStringLiteral("--format"), QStringLiteral("text"), QStringLiteral("--password-file"), pipe, source});
+    ASSERT_TRUE(process.waitForStarted());
+    QThread::msleep(700);
+    ASSERT_EQ(process.state(), QProcess::Running) << "the process did not wait for the password";
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(15000)) << "still running 15 s after SIGTERM";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 4) << process.readAllStandardError().constData();
+    EXPECT_GE(sinceStop.elapsed(), 1500) << "ended before the grace period";
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.txt"))));
 }
 
 TEST(Cli, PictureOptionsRefuseUnknownValues)

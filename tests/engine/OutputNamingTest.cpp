@@ -150,3 +150,58 @@ TEST(OutputNaming, PathsLongerThanTheRecordAreRefused)
     EXPECT_TRUE(error.contains(QStringLiteral("longer than 1023"))) << qPrintable(error);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
+
+TEST(OutputNaming, UnfinishedOutputIsRemovedAndFinishedFilesKept)
+{
+    // What each kind of writer leaves beside its target while it works.
+    const struct {
+        OutputFormat format;
+        QStringList unfinished; // relative to the folder; a trailing "/" makes a folder
+    } cases[] = {
+        {OutputFormat::Text, {QStringLiteral(".a.txt.part-Xq3aZ1")}},
+        {OutputFormat::Epub, {QStringLiteral(".a.epub.qbk-Xq3aZ1")}},
+        {OutputFormat::Word, {QStringLiteral("a.docx.qbk"), QStringLiteral("a.docx.qbk.qbk")}},
+        {OutputFormat::Image, {QStringLiteral(".a_imgs-Xq3aZ1/"), QStringLiteral(".a_imgs-Xq3aZ1/page1.jpg")}},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        OutputTarget target;
+        ASSERT_TRUE(prepareOutputTarget(dir.path(), QStringLiteral("/in/a.pdf"), c.format, target));
+        for (const QString &entry : c.unfinished) {
+            if (entry.endsWith(QLatin1Char('/')))
+                ASSERT_TRUE(QDir(dir.path()).mkpath(entry));
+            else
+                touch(dir.filePath(entry));
+        }
+        // Neighbours: another output, and a link named like a staging folder
+        // into a folder of the user's: neither is ours to remove.
+        touch(dir.filePath(QStringLiteral("b.txt")));
+        QTemporaryDir elsewhere;
+        touch(elsewhere.filePath(QStringLiteral("keep.txt")));
+        const QString link = dir.filePath(QLatin1Char('.') + target.name + QStringLiteral("-Lnk123"));
+        ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+
+        removeUnfinishedOutput(target);
+
+        const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        EXPECT_EQ(left, (QStringList{QLatin1Char('.') + target.name + QStringLiteral("-Lnk123"), QStringLiteral("b.txt")}))
+            << qPrintable(target.name);
+        EXPECT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("keep.txt"))));
+    }
+}
+
+TEST(OutputNaming, AFinishedOutputSurvivesTheRemovalOfUnfinishedOnes)
+{
+    QTemporaryDir dir;
+    OutputTarget target;
+    ASSERT_TRUE(prepareOutputTarget(dir.path(), QStringLiteral("/in/a.pdf"), OutputFormat::Text, target));
+    {
+        QFile done(QDir::fromNativeSeparators(target.path));
+        ASSERT_TRUE(done.open(QIODevice::WriteOnly));
+        done.write("converted text");
+    }
+    touch(dir.filePath(QStringLiteral(".a.txt.part-Xq3aZ1")));
+    removeUnfinishedOutput(target);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("a.txt"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(".a.txt.part-Xq3aZ1"))));
+}
