@@ -6,6 +6,9 @@ table of seconds and the ratio to mutool per N.
     bench/density.py --cli build-bench/cli/pdfvellix-cli [--sizes 1000,4000,16000,64000]
                      [--kinds lines,spans,scattered,rotated,overprinted] [--out DIR]
 
+The ratio is of CPU seconds (user + system), the steadier figure on a shared
+machine; our wall time is shown beside it.
+
 Kinds (N text items on one page, Helvetica 4 pt on a page large enough):
   lines        N lines of one word each, one under the other in columns
   spans        N/8 lines of 8 words, each word in its own style
@@ -19,6 +22,7 @@ import random
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 FONT = b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
@@ -87,12 +91,17 @@ def write_pdf(path, side, stream):
 
 
 def timed(command):
+    """Wall and CPU seconds (user + system) of one run; on a shared machine
+    the CPU time is the steadier figure."""
     start = time.monotonic()
-    result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    errors = proc.stderr.read()
+    _, status, usage = os.wait4(proc.pid, 0)
     elapsed = time.monotonic() - start
-    if result.returncode != 0:
-        sys.stderr.write(f"{' '.join(command)}: exit {result.returncode}\n{result.stderr.decode(errors='replace')}\n")
-    return elapsed
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        sys.stderr.write(f"{' '.join(command)}: exit {code}\n{errors.decode(errors='replace')}\n")
+    return elapsed, usage.ru_utime + usage.ru_stime
 
 
 def main():
@@ -100,20 +109,24 @@ def main():
     parser.add_argument("--cli", required=True)
     parser.add_argument("--sizes", default="1000,4000,16000,64000")
     parser.add_argument("--kinds", default="lines,spans,scattered,rotated,overprinted")
-    parser.add_argument("--out", default="/tmp/pdfvellix-density")
+    parser.add_argument("--out", help="keeps the pages and outputs here (default: a new temporary folder)")
     args = parser.parse_args()
     mutool = shutil.which("mutool")
-    os.makedirs(args.out, exist_ok=True)
-    print("| kind | N | ours (s) | mutool (s) | ratio |")
-    print("|---|---:|---:|---:|---:|")
+    if args.out:
+        os.makedirs(args.out, exist_ok=True)
+    else:
+        args.out = tempfile.mkdtemp(prefix="pdfvellix-density-")
+    print("| kind | N | ours wall (s) | ours CPU (s) | mutool CPU (s) | CPU ratio |")
+    print("|---|---:|---:|---:|---:|---:|")
     for kind in args.kinds.split(","):
         for n in (int(s) for s in args.sizes.split(",")):
             pdf = os.path.join(args.out, f"{kind}-{n}.pdf")
             write_pdf(pdf, *content(kind, n))
-            ours = timed([args.cli, "--format", "text", "--output", args.out, pdf])
-            theirs = timed([mutool, "convert", "-F", "text", "-o", os.path.join(args.out, f"{kind}-{n}.mu.txt"),
-                            pdf]) if mutool else float("nan")
-            print(f"| {kind} | {n} | {ours:.2f} | {theirs:.2f} | {ours / theirs:.1f} |", flush=True)
+            ours_wall, ours = timed([args.cli, "--format", "text", "--output", args.out, pdf])
+            _, theirs = timed([mutool, "convert", "-F", "text", "-o", os.path.join(args.out, f"{kind}-{n}.mu.txt"),
+                               pdf]) if mutool else (float("nan"), float("nan"))
+            print(f"| {kind} | {n} | {ours_wall:.2f} | {ours:.2f} | {theirs:.2f} | {ours / max(theirs, 1e-3):.1f} |",
+                  flush=True)
 
 
 if __name__ == "__main__":

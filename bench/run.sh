@@ -3,7 +3,7 @@
 # in the same run; prints Markdown tables of speed ratios and quality figures.
 #
 #   bench/run.sh [--record] [SUITE...]     suites: text, ocr, html, image, tables-xlsx,
-#                                          epub, office (default: text and ocr)
+#                                          epub, office, pagebound (default: text and ocr)
 #
 #   --record      also append the tables to bench/RESULTS.md
 #   RUNS=3        runs per file for text and picture speed (the median counts)
@@ -12,6 +12,8 @@
 #   OFFICE_WORK=DIR  keeps the office suite's outputs and visual overlays
 #   OFFICE_JOBS=N  OFFICE_TOOLS="pdfvellix docx,mutool docx"  OFFICE_INPUTS=readme
 #   OFFICE_BOOK=PDF  (office suite; the book converted whole for its peak memory)
+#   PAGEBOUND_BOOK_PAGES=20  (pagebound: pages of each Debian book; every
+#                 corpus page is run, each in its own process beside mutool)
 #
 # Peers: pdftotext, pdftohtml, pdftoppm, pdfimages (poppler-utils), mutool
 # (mupdf-tools), tesseract, chromium (renders the HTML pages), LibreOffice

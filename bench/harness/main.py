@@ -14,6 +14,7 @@ import html_suite
 import image_suite
 import ocr_suite
 import office_suite
+import pagebound_suite
 import tables_xlsx_suite
 import text_suite
 
@@ -97,8 +98,11 @@ def main():
             elif suite == 'office':
                 ctx = office_suite.Context(args.cli, args.corpus, args.debian_docs, work)
                 sections.append(office_suite.run(ctx, log))
+            elif suite == 'pagebound':
+                ctx = pagebound_suite.Context(args.cli, args.corpus, args.debian_docs, work)
+                sections.append(pagebound_suite.run(ctx, log))
             else:
-                parser.error(f'unknown suite {suite}: text, ocr, html, image, tables-xlsx, epub or office')
+                parser.error(f'unknown suite {suite}: text, ocr, html, image, tables-xlsx, epub, office or pagebound')
     markdown = '\n'.join(sections)
     print(markdown)
     if args.record:
