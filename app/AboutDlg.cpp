@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,7 +37,8 @@ AboutDlg::AboutDlg(int language, QWidget *parent)
     setWindowTitle(QCoreApplication::translate("aboutdlg", "About us"));
 
     auto *logo = new QLabel(this);
-    logo->setPixmap(QPixmap(QStringLiteral(":/res/logo.png")));
+    // QIcon picks the @2x picture on a high-resolution screen.
+    logo->setPixmap(QIcon(QStringLiteral(":/res/logo.png")).pixmap(QSize(64, 64), devicePixelRatioF()));
     logo->setAlignment(Qt::AlignTop);
 
     auto *product = new QLabel(QStringLiteral("Orvane PDF Vellix"), this);

@@ -41,19 +41,24 @@ void ConvClientApp::loadTranslator()
     const QString catalogue = lang::catalogueName(m_config->iProgramLanguage);
     // The translator is reused across language changes: take it out first so
     // a failed load leaves the source texts rather than the old language.
+    unloadTranslators();
+    if (!catalogue.isEmpty() && m_translator.load(QStringLiteral(":/res/") + catalogue))
+        m_translatorInstalled = installTranslator(&m_translator);
+    if (m_qtTranslator.load(QStringLiteral("qtbase_") + lang::localeName(m_config->iProgramLanguage),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        m_qtTranslatorInstalled = installTranslator(&m_qtTranslator);
+}
+
+void ConvClientApp::unloadTranslators()
+{
     if (m_translatorInstalled) {
         removeTranslator(&m_translator);
         m_translatorInstalled = false;
     }
-    if (!catalogue.isEmpty() && m_translator.load(QStringLiteral(":/res/") + catalogue))
-        m_translatorInstalled = installTranslator(&m_translator);
     if (m_qtTranslatorInstalled) {
         removeTranslator(&m_qtTranslator);
         m_qtTranslatorInstalled = false;
     }
-    if (m_qtTranslator.load(QStringLiteral("qtbase_") + lang::localeName(m_config->iProgramLanguage),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        m_qtTranslatorInstalled = installTranslator(&m_qtTranslator);
 }
 
 int ConvClientApp::execAndSave()
@@ -69,4 +74,5 @@ void ConvClientApp::releaseConfig()
         return;
     m_config->save();
     m_config.reset();
+    unloadTranslators();
 }

@@ -28,8 +28,11 @@ public:
     // translator, installing it only when the load succeeded, and Qt's own
     // catalogue of the language (standard buttons, file dialog) beside it.
     void loadTranslator();
+    // Takes both catalogues out: the source texts are shown again.
+    void unloadTranslators();
     // Runs the event loop, then saves and releases the settings.
     virtual int execAndSave();
+    // Saves and releases the settings and takes the catalogues out.
     void releaseConfig();
 
     EnvConfig *config() const { return m_config.get(); }

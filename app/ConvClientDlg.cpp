@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -47,7 +48,16 @@
 
 namespace {
 
+// The designed widths of the columns before Status, which takes the rest.
 const int kColumnWidths[] = {55, 150, 80, 80, 140};
+const OutputFormat kAllFormats[] = {OutputFormat::Word, OutputFormat::Excel, OutputFormat::Image,
+                                    OutputFormat::PowerPoint, OutputFormat::Html, OutputFormat::Epub,
+                                    OutputFormat::Text, OutputFormat::Ocr};
+// The format buttons' captions: bold, shrunk from 12 down to 9 pixels to fit.
+const int kCaptionPixels = 12;
+const int kSmallestCaptionPixels = 9;
+const int kCaptionMargin = 2;
+
 const int kConvertWidth = 180;
 const int kConvertWidthWide = 220; // German texts are longer
 
@@ -174,12 +184,36 @@ void ConvClientDlg::buildFileTable()
     m_table->setSelectionModel(m_selectionModel);
     connect(m_selectionModel, &QItemSelectionModel::selectionChanged, this, &ConvClientDlg::selectItems);
     m_ui->fileTableLayout->addWidget(m_table);
-    for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
-        m_table->setColumnWidth(column, kColumnWidths[column]);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    fitColumnsToHeaders();
     // The fixed columns fit the fixed window width.
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTableBackground(true);
+    updateDropHint(true);
+}
+
+void ConvClientDlg::fitColumnsToHeaders()
+{
+    // A translated header can be longer than the column designed for the
+    // English one ("Seiten gesamt" for "Total Pages"): such a column grows to
+    // its header and the file name column, which elides long names anyway,
+    // gives up the room so the row still fits the fixed window width.
+    QHeaderView *header = m_table->horizontalHeader();
+    int grown = 0;
+    for (int column = 0; column < int(std::size(kColumnWidths)); ++column) {
+        if (column == filelist::NameColumn)
+            continue;
+        const int width = std::max(kColumnWidths[column], header->sectionSizeHint(column));
+        grown += width - kColumnWidths[column];
+        m_table->setColumnWidth(column, width);
+    }
+    const int nameWidth = kColumnWidths[filelist::NameColumn];
+    m_table->setColumnWidth(filelist::NameColumn,
+                            std::max(header->sectionSizeHint(filelist::NameColumn), nameWidth - grown));
+    // The stretched Status column never gets narrower than its size when the
+    // stretch began: start it from its header's size, not the 100-pixel
+    // default that pushed it past the list's right edge.
+    header->setStretchLastSection(false);
+    m_table->setColumnWidth(filelist::StatusColumn, header->sectionSizeHint(filelist::StatusColumn));
+    header->setStretchLastSection(true);
 }
 
 void ConvClientDlg::buildStatusLine()
@@ -322,6 +356,30 @@ void ConvClientDlg::updateUITrans()
 {
     applySkin();
     m_fileList->retranslate();
+    fitColumnsToHeaders();
+    updateDropHint(m_fileList->isEmpty());
+    labelFormatButtons();
+}
+
+void ConvClientDlg::labelFormatButtons()
+{
+    // The pictures carry no caption: each button writes its translated name
+    // (its tooltip) under the picture, in a smaller type when it is long.
+    for (OutputFormat format : kAllFormats) {
+        QPushButton *button = formatButton(format);
+        const QString caption = button->toolTip();
+        QFont font = button->font();
+        font.setBold(true);
+        int pixels = kCaptionPixels;
+        for (; pixels > kSmallestCaptionPixels; --pixels) {
+            font.setPixelSize(pixels);
+            if (QFontMetrics(font).horizontalAdvance(caption) <= button->maximumWidth() - 2 * kCaptionMargin)
+                break;
+        }
+        font.setPixelSize(pixels);
+        button->setFont(font);
+        button->setText(caption);
+    }
 }
 
 QPushButton *ConvClientDlg::formatButton(OutputFormat format) const
@@ -342,8 +400,7 @@ QPushButton *ConvClientDlg::formatButton(OutputFormat format) const
 void ConvClientDlg::selectFormat(OutputFormat format)
 {
     m_fileList->setSelectedFormat(format);
-    for (OutputFormat f : {OutputFormat::Word, OutputFormat::Excel, OutputFormat::Image, OutputFormat::PowerPoint,
-                           OutputFormat::Html, OutputFormat::Epub, OutputFormat::Text, OutputFormat::Ocr})
+    for (OutputFormat f : kAllFormats)
         formatButton(f)->setDown(false);
     const bool pictureOutput = format == OutputFormat::Image || format == OutputFormat::Ocr;
     m_ui->cbOCRInPDF->setEnabled(!pictureOutput);
@@ -351,7 +408,7 @@ void ConvClientDlg::selectFormat(OutputFormat format)
     formatButton(format)->setDown(true);
     if (isPictureKind())
         m_ui->groupBoxLang->show();
-    setTableBackground(m_fileList->isEmpty());
+    updateDropHint(m_fileList->isEmpty());
 }
 
 void ConvClientDlg::selectWord() { selectFormat(OutputFormat::Word); }
@@ -376,8 +433,7 @@ void ConvClientDlg::moveItems(QList<ConvFileInfo> &destination, QList<ConvFileIn
 void ConvClientDlg::setControlsEnabled(bool enabled)
 {
     m_controlsEnabled = enabled;
-    for (OutputFormat f : {OutputFormat::Word, OutputFormat::Excel, OutputFormat::Image, OutputFormat::PowerPoint,
-                           OutputFormat::Html, OutputFormat::Epub, OutputFormat::Text, OutputFormat::Ocr})
+    for (OutputFormat f : kAllFormats)
         formatButton(f)->setEnabled(enabled);
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->btnAddFiles, m_ui->btnOptions, m_ui->btnRemove,
                                                        m_ui->btnClear, m_ui->rbSameFolder, m_ui->rbCustomFolder,
@@ -391,18 +447,13 @@ void ConvClientDlg::setControlsEnabled(bool enabled)
     }
 }
 
-void ConvClientDlg::setTableBackground(bool emptyList)
+void ConvClientDlg::updateDropHint(bool emptyList)
 {
     if (!emptyList) {
-        m_table->setStyleSheet(QStringLiteral("QTableView { background-color: white; }"));
+        m_table->setDropHint(QString());
         return;
     }
-    const QString picture = isPictureKind() ? QStringLiteral(":/res/waterIndicate_ocr.png")
-                                            : QStringLiteral(":/res/waterIndicate.png");
-    m_table->setStyleSheet(QStringLiteral("QTableView { background-color: white; background-image: url(%1); "
-                                          "background-repeat: no-repeat; background-position: center; "
-                                          "background-attachment: fixed; }")
-                               .arg(picture));
+    m_table->setDropHint(isPictureKind() ? tr("Drop pictures here") : tr("Drop PDF files here"));
 }
 
 QTableView *ConvClientDlg::fileTable() const
@@ -416,7 +467,7 @@ void ConvClientDlg::listChanged()
     m_ui->btnClear->setEnabled(!empty && m_controlsEnabled);
     m_ui->btnConvert->setEnabled(!empty);
     m_ui->btnRemove->setEnabled(m_selectionModel->hasSelection() && m_controlsEnabled);
-    setTableBackground(empty);
+    updateDropHint(empty);
 }
 
 QString ConvClientDlg::statusText(const ConvFileInfo &record) const
@@ -488,7 +539,7 @@ void ConvClientDlg::addFiles()
     const QStringList files = chooseFiles(filter);
     if (files.isEmpty())
         return;
-    setTableBackground(false);
+    updateDropHint(false);
     m_lastOpenedFolder = QFileInfo(files.first()).absolutePath();
     addPaths(files);
 }
@@ -656,7 +707,7 @@ void ConvClientDlg::dropEvent(QDropEvent *event)
     if (files.isEmpty())
         return;
     addPaths(files);
-    setTableBackground(false);
+    updateDropHint(false);
 }
 
 void ConvClientDlg::setOptions()

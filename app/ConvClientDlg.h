@@ -164,7 +164,9 @@ private:
     void setControlsEnabled(bool enabled);
     void listChanged();
     void restorePreviousPageText(int row);
-    void setTableBackground(bool emptyList);
+    void updateDropHint(bool emptyList);
+    void fitColumnsToHeaders();
+    void labelFormatButtons();
     // RunHost
     Destination runDestination() const override;
     bool applyOcrInPdf() const override;

@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionProgressBar>
+
+#include <algorithm>
 
 using namespace filelist;
 
@@ -30,20 +33,61 @@ void setSelectionGradient(QTableView &view)
     view.setPalette(palette);
 }
 
+// The drop picture (a tray with a downward arrow) carries no text: the hint
+// under it is drawn from the translated string.
+const char kDropPicture[] = ":/res/waterIndicate.png";
+const QSize kDropPictureSize(80, 72);
+const QColor kDropInk(150, 168, 190);
+
 } // namespace
 
 ItemTableView::ItemTableView(ConvClientDlg &mainWindow, QWidget *parent)
     : QTableView(parent)
     , m_mainWindow(mainWindow)
+    // QIcon picks the @2x picture on a high-resolution screen.
+    , m_dropPicture(QString::fromLatin1(kDropPicture))
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setStretchLastSection(true);
-    // A selected row would otherwise draw every header label bold, which no
-    // longer fits the 80-pixel "Total Pages" column.
+    // A selected row would otherwise draw every header label bold, wider
+    // than the column fitted to the label (ConvClientDlg::fitColumnsToHeaders).
     horizontalHeader()->setHighlightSections(false);
     setMouseTracking(true);
     setSelectionGradient(*this);
+}
+
+void ItemTableView::setDropHint(const QString &text)
+{
+    if (text == m_dropHint)
+        return;
+    m_dropHint = text;
+    viewport()->update();
+}
+
+void ItemTableView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!m_dropHint.isEmpty() && (!model() || model()->rowCount() == 0))
+        paintDropHint();
+}
+
+void ItemTableView::paintDropHint()
+{
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect();
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    const int textHeight = painter.fontMetrics().height();
+    const int top = area.top() + std::max(0, (area.height() - kDropPictureSize.height() - textHeight) / 2);
+    const QRect pictureRect(QPoint(area.center().x() - kDropPictureSize.width() / 2, top), kDropPictureSize);
+    m_dropPicture.paint(&painter, pictureRect);
+    painter.setPen(kDropInk);
+    const QRect textRect(area.left(), pictureRect.bottom() + 1, area.width(), textHeight);
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(m_dropHint, Qt::ElideRight, area.width()));
 }
 
 void ItemTableView::mouseMoveEvent(QMouseEvent *event)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -49,7 +50,8 @@ void MCsBugReportDialog::buildForm()
 
     auto *pictures = new QHBoxLayout;
     auto *logo = new QLabel(this);
-    logo->setPixmap(QPixmap(QStringLiteral(":/res/logo.png")));
+    // QIcon picks the @2x picture on a high-resolution screen.
+    logo->setPixmap(QIcon(QStringLiteral(":/res/logo.png")).pixmap(QSize(64, 64), devicePixelRatioF()));
     pictures->addWidget(logo);
     m_noteMessage = new QLabel(tr("%1 has been recovered from an Internal Program Error!").arg(QStringLiteral("PDFVellix")), this);
     m_noteMessage->setObjectName(QStringLiteral("notemessage"));

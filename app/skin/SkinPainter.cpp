@@ -2,9 +2,11 @@
 // in their three states, button borders, header and backdrop, and the small
 // icons of the main window. Run at build time:
 //     skin_painter <output folder>
-// writes <output folder>/a/doc_nor.png ... and <output folder>/logo.ico.
-// Everything is vector-drawn with QPainter so the pictures stay sharp and the
-// repository holds no binaries.
+// writes <output folder>/a/doc_nor.png ... and <output folder>/logo.ico, and
+// beside every PNG its twice-as-large "@2x" twin for high-resolution screens
+// (a/doc_nor@2x.png), which Qt picks by the screen's pixel ratio.
+// Everything is vector-drawn with QPainter so the pictures stay sharp at
+// both sizes and the repository holds no binaries.
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,32 +24,41 @@ struct Skin {
     const char *folder;
     QColor top, bottom;     // header gradient
     QColor under, under2;   // window backdrop gradient
-    QColor caption;         // format button caption
     QColor hover, checked;  // format button highlight
     QColor button, button2; // small buttons gradient
     QColor buttonBorder;
 };
 
+// The format buttons' captions are not drawn here: the window writes them
+// under the picture in the interface language.
 struct Format {
     const char *stem;
     const char *badge;
-    const char *caption;
     QColor colour;
 };
 
 const Format kFormats[] = {
-    {"doc", "DOC", "Word", QColor(43, 87, 154)},    {"xls", "XLS", "Excel", QColor(33, 115, 70)},
-    {"img", "JPG", "Image", QColor(226, 124, 33)},  {"ppt", "PPT", "PowerPoint", QColor(208, 71, 38)},
-    {"htm", "HTML", "HTML", QColor(112, 72, 168)},  {"epub", "EPUB", "ePub", QColor(134, 169, 45)},
-    {"txt", "TXT", "Text", QColor(96, 108, 124)},   {"ocr", "OCR", "OCR", QColor(0, 139, 160)},
+    {"doc", "DOC", QColor(43, 87, 154)},   {"xls", "XLS", QColor(33, 115, 70)},
+    {"img", "JPG", QColor(226, 124, 33)},  {"ppt", "PPT", QColor(208, 71, 38)},
+    {"htm", "HTML", QColor(112, 72, 168)}, {"epub", "EPUB", QColor(134, 169, 45)},
+    {"txt", "TXT", QColor(96, 108, 124)},  {"ocr", "OCR", QColor(0, 139, 160)},
 };
 
 QString g_out;
 bool g_ok = true;
+// Device pixels per drawn pixel: 1, then 2 for the "@2x" set.
+int g_scale = 1;
 
 void save(const QImage &image, const QString &relative)
 {
-    const QString path = g_out + QLatin1Char('/') + relative;
+    QString name = relative;
+    if (g_scale > 1) {
+        // Only the PNG pictures have high-resolution twins.
+        if (!name.endsWith(QLatin1String(".png")))
+            return;
+        name.insert(name.size() - 4, QStringLiteral("@%1x").arg(g_scale));
+    }
+    const QString path = g_out + QLatin1Char('/') + name;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -55,9 +66,12 @@ void save(const QImage &image, const QString &relative)
     }
 }
 
+// A transparent picture of w x h drawn pixels; a painter on it draws in
+// those pixels whatever the scale.
 QImage canvas(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(w * g_scale, h * g_scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(g_scale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -129,9 +143,6 @@ void drawFormatButton(const Skin &skin, const Format &format, int state)
         p.drawRoundedRect(tile, 8, 8);
     }
     drawDocument(p, QRectF(19, 8 + (state == 2 ? 1 : 0), 32, 44), format);
-    p.setPen(state == 2 ? QColor(Qt::white) : skin.caption);
-    p.setFont(font(qstrlen(format.caption) > 6 ? 10 : 12, true));
-    p.drawText(QRectF(0, 58, 70, 22), Qt::AlignCenter, QString::fromLatin1(format.caption));
     p.end();
     static const char *const kStates[] = {"nor", "sel", "chk"};
     save(image, QStringLiteral("%1/%2_%3.png").arg(skin.folder, format.stem, kStates[state]));
@@ -314,21 +325,19 @@ QImage drawChatButton()
     return image;
 }
 
-// The picture of an empty file list: a tray with a downward arrow.
-QImage drawDropHint(const QString &what)
+// The picture of an empty file list: a tray with a downward arrow. The
+// window draws the translated hint under it.
+QImage drawDropPicture()
 {
-    QImage image = canvas(300, 120);
+    QImage image = canvas(80, 72);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink(176, 192, 210);
     p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(120, 40), QPointF(120, 64), QPointF(180, 64), QPointF(180, 40)}));
-    p.drawLine(QPointF(150, 8), QPointF(150, 48));
-    p.drawPolyline(QPolygonF({QPointF(138, 36), QPointF(150, 48), QPointF(162, 36)}));
-    p.setPen(ink);
-    p.setFont(font(14, true));
-    p.drawText(QRectF(0, 76, 300, 40), Qt::AlignCenter, what);
+    p.drawPolyline(QPolygonF({QPointF(10, 40), QPointF(10, 64), QPointF(70, 64), QPointF(70, 40)}));
+    p.drawLine(QPointF(40, 8), QPointF(40, 48));
+    p.drawPolyline(QPolygonF({QPointF(28, 36), QPointF(40, 48), QPointF(52, 36)}));
     p.end();
     return image;
 }
@@ -402,42 +411,43 @@ int main(int argc, char **argv)
     const Skin light{"a",
                      QColor(54, 142, 226), QColor(20, 92, 180),
                      QColor(236, 244, 251), QColor(214, 230, 245),
-                     QColor(255, 255, 255),
                      QColor(255, 255, 255, 60), QColor(255, 255, 255, 95),
                      QColor(255, 255, 255), QColor(226, 238, 248),
                      QColor(150, 190, 225)};
     const Skin dark{"b",
                     QColor(16, 58, 122), QColor(8, 36, 84),
                     QColor(11, 70, 150), QColor(8, 48, 110),
-                    QColor(214, 232, 255),
                     QColor(120, 180, 255, 55), QColor(120, 180, 255, 100),
                     QColor(250, 252, 255), QColor(214, 228, 246),
                     QColor(90, 140, 200)};
-    drawSkin(light);
-    drawSkin(dark);
+    for (const int scale : {1, 2}) {
+        g_scale = scale;
+        drawSkin(light);
+        drawSkin(dark);
 
-    const QImage logo = drawLogo(64);
-    for (const char *folder : {"", "a/"}) {
-        const QString f = QString::fromLatin1(folder);
-        save(logo, f + QStringLiteral("logo.png"));
-        save(drawLogo(32), f + QStringLiteral("logo.ico"));
-        // The header's help button sits on the dark header, the OCR note's on
-        // the light panel.
-        save(drawHelp(f.isEmpty() ? QColor(Qt::white) : QColor(0, 100, 200)), f + QStringLiteral("help.png"));
-        save(drawArrow(), f + QStringLiteral("small_arrow.png"));
-        save(drawTitle(), f + QStringLiteral("title.png"));
+        const QImage logo = drawLogo(64);
+        for (const char *folder : {"", "a/"}) {
+            const QString f = QString::fromLatin1(folder);
+            save(logo, f + QStringLiteral("logo.png"));
+            save(drawLogo(32), f + QStringLiteral("logo.ico"));
+            // The header's help button sits on the dark header, the OCR
+            // note's on the light panel.
+            const QColor helpInk = f.isEmpty() ? QColor(Qt::white) : QColor(0, 100, 200);
+            save(drawHelp(helpInk), f + QStringLiteral("help.png"));
+            save(drawArrow(), f + QStringLiteral("small_arrow.png"));
+            save(drawTitle(), f + QStringLiteral("title.png"));
+        }
+        save(logo, QStringLiteral("icon.png"));
+        save(drawConvertIcon(), QStringLiteral("a/icon_nor.png"));
+        save(drawChatButton(), QStringLiteral("wangwang.png"));
+        save(drawDropPicture(), QStringLiteral("waterIndicate.png"));
+        save(drawLock(false), QStringLiteral("securedmark.png"));
+        save(drawLock(true), QStringLiteral("securedopenmark.png"));
+        save(drawExcelOption(false), QStringLiteral("excel_option_1.png"));
+        save(drawExcelOption(true), QStringLiteral("excel_option_2.png"));
+        save(drawEpubCover(QColor(134, 169, 45)), QStringLiteral("epub.png"));
+        save(drawEpubCover(QColor(84, 150, 220)), QStringLiteral("epub_active.png"));
+        save(drawEpubCover(QColor(190, 190, 190)), QStringLiteral("epub_disable.png"));
     }
-    save(logo, QStringLiteral("icon.png"));
-    save(drawConvertIcon(), QStringLiteral("a/icon_nor.png"));
-    save(drawChatButton(), QStringLiteral("wangwang.png"));
-    save(drawDropHint(QStringLiteral("Drop PDF files here")), QStringLiteral("waterIndicate.png"));
-    save(drawDropHint(QStringLiteral("Drop pictures here")), QStringLiteral("waterIndicate_ocr.png"));
-    save(drawLock(false), QStringLiteral("securedmark.png"));
-    save(drawLock(true), QStringLiteral("securedopenmark.png"));
-    save(drawExcelOption(false), QStringLiteral("excel_option_1.png"));
-    save(drawExcelOption(true), QStringLiteral("excel_option_2.png"));
-    save(drawEpubCover(QColor(134, 169, 45)), QStringLiteral("epub.png"));
-    save(drawEpubCover(QColor(84, 150, 220)), QStringLiteral("epub_active.png"));
-    save(drawEpubCover(QColor(190, 190, 190)), QStringLiteral("epub_disable.png"));
     return g_ok ? 0 : 1;
 }

@@ -127,6 +127,14 @@
         <translation>您可以直接将文件拖放到此处。</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>将 PDF 文件拖放到此处</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>将图片拖放到此处</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>全部</translation>
     </message>

@@ -127,6 +127,14 @@
         <translation>Sie können Dateien direkt hierher ziehen und ablegen.</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>PDF-Dateien hier ablegen</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>Bilder hier ablegen</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>

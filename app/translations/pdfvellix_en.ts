@@ -128,12 +128,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If you haven&apos;t selected the corresponding language for the pictures, the files after conversion will be full of messy codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the language chosen for the pictures is not the language of their text, the converted files will be full of garbled characters.</translation>
     </message>
     <message>
         <source>Open Directory</source>
@@ -141,7 +149,7 @@
     </message>
     <message>
         <source>Are you sure to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to exit?</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -161,19 +169,19 @@
     </message>
     <message>
         <source>File Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>File Not Found</translation>
     </message>
     <message>
         <source>Has Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped</translation>
     </message>
     <message>
         <source>Are you sure to remove the selected items from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the selected items from the list?</translation>
     </message>
     <message>
         <source>Are you sure to clear all the items from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all the items from the list?</translation>
     </message>
     <message>
         <source>Selected page is out of range!</source>
@@ -197,7 +205,7 @@
     </message>
     <message>
         <source>You are not allowed to write it into that output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>You are not allowed to write into that output folder.</translation>
     </message>
     <message>
         <source>Some files have already been converted successfully. Do you want to convert them again?</source>
@@ -209,7 +217,7 @@
     </message>
     <message>
         <source>The folder where the output file is saved can`t be created. Please run the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder where the output file is saved can&apos;t be created. Please run the program again.</translation>
     </message>
     <message>
         <source>Conversion Finished. Total = %1</source>
@@ -217,7 +225,7 @@
     </message>
     <message>
         <source>, Successed = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Succeeded = %1</translation>
     </message>
     <message>
         <source>, Failed = %1</source>
@@ -244,7 +252,7 @@
     </message>
     <message>
         <source>Pdf Converter already running, please find it on Taskbar or Notify below.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Converter is already running: find it on the taskbar or in the notification area.</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <translation>Puede arrastrar y soltar los archivos aquí directamente.</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>Suelte aquí los archivos PDF</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>Suelte aquí las imágenes</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Todas</translation>
     </message>

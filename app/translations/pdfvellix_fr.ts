@@ -127,6 +127,14 @@
         <translation>Vous pouvez glisser-déposer les fichiers directement ici.</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>Déposez les fichiers PDF ici</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>Déposez les images ici</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Toutes</translation>
     </message>

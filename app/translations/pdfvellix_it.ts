@@ -127,6 +127,14 @@
         <translation>Puoi trascinare i file direttamente qui.</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>Trascina qui i file PDF</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>Trascina qui le immagini</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Tutte</translation>
     </message>

@@ -127,6 +127,14 @@
         <translation>ここにファイルを直接ドラッグ＆ドロップできます。</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>ここに PDF ファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>ここに画像をドロップ</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>すべて</translation>
     </message>

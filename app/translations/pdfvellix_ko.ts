@@ -127,6 +127,14 @@
         <translation>파일을 여기로 직접 끌어다 놓을 수 있습니다.</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>여기에 PDF 파일을 놓으세요</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>여기에 그림을 놓으세요</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>전체</translation>
     </message>

@@ -127,6 +127,14 @@
         <translation>U kunt bestanden hier direct naartoe slepen.</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>PDF-bestanden hier neerzetten</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>Afbeeldingen hier neerzetten</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>

@@ -127,6 +127,14 @@
         <translation>Você pode arrastar e soltar os arquivos aqui diretamente.</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>Solte os arquivos PDF aqui</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>Solte as imagens aqui</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Todas</translation>
     </message>

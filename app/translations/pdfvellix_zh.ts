@@ -127,6 +127,14 @@
         <translation>您可以直接將檔案拖放到此處。</translation>
     </message>
     <message>
+        <source>Drop PDF files here</source>
+        <translation>將 PDF 檔案拖放到此處</translation>
+    </message>
+    <message>
+        <source>Drop pictures here</source>
+        <translation>將圖片拖放到此處</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>全部</translation>
     </message>

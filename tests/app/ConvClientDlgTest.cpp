@@ -5,6 +5,7 @@
 #include "ConvManager.h"
 #include "Converter.h"
 #include "EnvConfig.h"
+#include "ItemTableView.h"
 #include "Languages.h"
 #include "PdfBuilder.h"
 
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -24,6 +27,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QThread>
@@ -346,6 +350,136 @@ TEST_F(MainWindowTest, ChangingToAnOfferedLanguageAppliesItAtOnce)
     app->config()->iProgramLanguage = 0;
     app->loadTranslator();
     app->releaseConfig();
+}
+
+// Every column header is shown whole, in English and in German, whose
+// texts are longer than the English ones the columns were designed for; the
+// columns together still fit the list, so Status is not pushed out.
+TEST_F(MainWindowTest, EveryHeaderFitsItsColumn)
+{
+    const struct {
+        int language;
+        const char *pagesHeader;
+    } cases[] = {{0, "Total Pages"}, {5, "Seiten gesamt"}};
+    for (const auto &c : cases) {
+        apptest::InterfaceLanguage language(c.language);
+        ASSERT_NE(language.config(), nullptr);
+        TestDlg window(*language.config());
+        window.show();
+        QCoreApplication::processEvents();
+        const QHeaderView *header = window.fileTable()->horizontalHeader();
+        const QAbstractItemModel *model = window.fileTable()->model();
+        ASSERT_EQ(model->headerData(filelist::PagesColumn, Qt::Horizontal).toString(),
+                  QString::fromUtf8(c.pagesHeader));
+        const QFontMetrics metrics(header->font());
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < header->count(); ++column) {
+            const QString text = model->headerData(column, Qt::Horizontal).toString();
+            EXPECT_LE(metrics.horizontalAdvance(text) + margins, header->sectionSize(column))
+                << c.language << ": " << qPrintable(text);
+        }
+        EXPECT_LE(header->length(), window.fileTable()->viewport()->width()) << c.language;
+    }
+}
+
+// The drop hint's bluish-grey ink on the white list.
+bool isHintInk(const QImage &shot, int x, int y)
+{
+    const QColor colour = shot.pixelColor(x, y);
+    return colour.red() < 235 && colour.blue() > colour.red() + 12;
+}
+
+int lowestHintInkRow(const QImage &shot)
+{
+    for (int y = shot.height() - 1; y >= 0; --y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (isHintInk(shot, x, y))
+                return y;
+    return -1;
+}
+
+// The leftmost and rightmost columns of ink in the rows top..bottom;
+// {-1, -1} without ink.
+std::pair<int, int> hintInkColumns(const QImage &shot, int top, int bottom)
+{
+    int left = -1, right = -1;
+    for (int y = std::max(0, top); y <= bottom; ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (!isHintInk(shot, x, y))
+                continue;
+            left = left < 0 ? x : std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return {left, right};
+}
+
+// The empty list's hint is drawn from the catalogue of the interface
+// language, for the PDF and the picture lists, and goes with the first row.
+TEST_F(MainWindowTest, DropHintIsDrawnInTheInterfaceLanguage)
+{
+    const struct {
+        int language;
+        unsigned format;
+        const char *hint;
+    } cases[] = {{0, 1, "Drop PDF files here"},      {0, 128, "Drop pictures here"},
+                 {5, 1, "PDF-Dateien hier ablegen"}, {5, 128, "Bilder hier ablegen"},
+                 {3, 1, "将 PDF 文件拖放到此处"}};
+    for (const auto &c : cases) {
+        apptest::InterfaceLanguage language(c.language);
+        ASSERT_NE(language.config(), nullptr);
+        language.config()->iSelectedFormat = c.format;
+        TestDlg window(*language.config());
+        auto *table = qobject_cast<ItemTableView *>(window.fileTable());
+        ASSERT_NE(table, nullptr);
+        const QString hint = QString::fromUtf8(c.hint);
+        EXPECT_EQ(table->dropHint(), hint);
+        window.show();
+        QCoreApplication::processEvents();
+        // The drawn line is as wide as the translated hint.
+        QFont font = table->viewport()->font();
+        font.setBold(true);
+        font.setPixelSize(14);
+        const int drawnWidth = QFontMetrics(font).horizontalAdvance(hint);
+        const QImage empty = table->viewport()->grab().toImage();
+        const int bottom = lowestHintInkRow(empty);
+        ASSERT_GE(bottom, 0) << c.hint;
+        // The lowest rows of ink are the text line, under the picture.
+        const int top = bottom - 10;
+        const auto [left, right] = hintInkColumns(empty, top, bottom);
+        EXPECT_NEAR(right - left + 1, drawnWidth, 6) << c.hint;
+
+        window.appendLoadedItems({recordFor(QString::fromLatin1(c.format == 128 ? "/scans/a.png" : "/docs/a.pdf"))});
+        EXPECT_TRUE(table->dropHint().isEmpty());
+        EXPECT_EQ(hintInkColumns(table->viewport()->grab().toImage(), top, bottom).first, -1) << c.hint;
+    }
+}
+
+// The format buttons' pictures carry no caption: the window writes each
+// button's translated name under its picture, small enough to fit.
+TEST_F(MainWindowTest, FormatCaptionsAreWrittenInTheInterfaceLanguage)
+{
+    const struct {
+        int language;
+        const char *image;
+    } cases[] = {{0, "Image"}, {1, "이미지"},   {2, "画像"},   {3, "图片"},     {4, "圖片"},      {5, "Bild"},
+                 {6, "Image"}, {7, "Imagen"}, {8, "Imagem"}, {9, "Immagine"}, {10, "Afbeelding"}};
+    const char *const buttons[] = {"btnWord", "btnExcel", "btnImage", "btnPowerPoint",
+                                   "btnHtml", "btnEPUB",  "btnText",  "btnOCR"};
+    for (const auto &c : cases) {
+        apptest::InterfaceLanguage language(c.language);
+        ASSERT_NE(language.config(), nullptr);
+        TestDlg window(*language.config());
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(button(window, "btnImage")->text(), QString::fromUtf8(c.image)) << c.language;
+        for (const char *name : buttons) {
+            const QPushButton *format = button(window, name);
+            ASSERT_FALSE(format->text().isEmpty()) << c.language << " " << name;
+            EXPECT_LE(QFontMetrics(format->font()).horizontalAdvance(format->text()), format->width())
+                << c.language << " " << name << ": " << qPrintable(format->text());
+        }
+    }
 }
 
 // Renders the window: the skin's pictures come from the resource bundle, so

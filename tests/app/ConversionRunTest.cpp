@@ -9,6 +9,7 @@
 #include "EnvConfig.h"
 #include "FileList.h"
 #include "ItemTableView.h"
+#include "MainWindowText.h"
 #include "PdfBuilder.h"
 
 #include <QCoreApplication>
@@ -196,6 +197,25 @@ TEST(ConversionRunSummary, NamesOnlyTheCountsAboveZero)
     };
     for (const auto &c : cases)
         EXPECT_EQ(runSummaryText(c.results), QString::fromLatin1(c.text));
+}
+
+// The English catalogue words the clumsy source texts plainly; without a
+// catalogue the source texts show as they are.
+TEST(ConversionRunSummary, EnglishCatalogueWordsTheSourceTextsPlainly)
+{
+    const QList<int> results{ConvSucceeded, ConvSucceeded, ConvFailed};
+    EXPECT_EQ(runSummaryText(results), QStringLiteral("Conversion Finished. Total = 3, Successed = 2, Failed = 1."));
+    {
+        apptest::InterfaceLanguage english(0);
+        ASSERT_NE(english.config(), nullptr);
+        EXPECT_EQ(runSummaryText(results),
+                  QStringLiteral("Conversion Finished. Total = 3, Succeeded = 2, Failed = 1."));
+        EXPECT_EQ(MainWindowText::tr("The folder where the output file is saved can`t be created. Please run the "
+                                     "program again."),
+                  QStringLiteral("The folder where the output file is saved can't be created. Please run the "
+                                 "program again."));
+    }
+    EXPECT_EQ(runSummaryText(results), QStringLiteral("Conversion Finished. Total = 3, Successed = 2, Failed = 1."));
 }
 
 TEST(FileListProgress, ClampsToOneHundredAndFromOne)

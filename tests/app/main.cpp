@@ -30,6 +30,24 @@ void clearSettings()
     store.sync();
 }
 
+InterfaceLanguage::InterfaceLanguage(int language)
+{
+    QSettings().setValue(QStringLiteral("iProgramLanguage"), language);
+    if (ConvClientApp *app = ConvClientApp::instance())
+        m_loaded = app->loadConfig();
+}
+
+InterfaceLanguage::~InterfaceLanguage()
+{
+    if (m_loaded)
+        ConvClientApp::instance()->releaseConfig();
+}
+
+EnvConfig *InterfaceLanguage::config() const
+{
+    return m_loaded ? ConvClientApp::instance()->config() : nullptr;
+}
+
 } // namespace apptest
 
 int main(int argc, char **argv)
