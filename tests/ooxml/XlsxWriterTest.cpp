@@ -203,6 +203,31 @@ TEST(XlsxWriter, MergedRangesAreClampedToTheSheetLimits)
               QStringList({"A1:D1048576", "C6:XFD1048576"}));
 }
 
+TEST(XlsxWriter, RowBreaksFollowThePageMarginsInRowOrder)
+{
+    Book book(1);
+    CXlsxWriter &w = book.writer;
+    ASSERT_TRUE(w.SetSheetGrid(0, 6, 1));
+    w.AddRowBreak(0, 2);
+    ASSERT_TRUE(w.SetSheetGrid(0, 6, 1)); // a new grid starts without breaks
+    EXPECT_EQ(w.Sheet(0)->rowBreaks.GetSize(), 0);
+    w.AddRowBreak(0, 3);
+    w.AddRowBreak(0, 1);
+    w.AddRowBreak(0, 3);  // repeated
+    w.AddRowBreak(0, 5);  // the last row: nothing follows it
+    w.AddRowBreak(0, -1); // outside the sheet
+    w.AddRowBreak(1, 2);  // no such sheet
+    const Saved saved = save(book);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_EQ(saved.problems, QStringList());
+    const QByteArray sheet = saved.part("xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.endsWith("<pageMargins left=\"0\" right=\"0\" top=\"0\" bottom=\"0\" header=\"0\" "
+                               "footer=\"0\" /><rowBreaks count=\"2\" manualBreakCount=\"2\">"
+                               "<brk id=\"2\" max=\"16383\" man=\"1\" /><brk id=\"4\" max=\"16383\" man=\"1\" />"
+                               "</rowBreaks></worksheet>"))
+        << sheet.constData();
+}
+
 TEST(XlsxWriter, EqualEntriesAreStoredOnce)
 {
     Book book(1);
