@@ -675,7 +675,8 @@ QList<QPair<int, int>> textRows(QList<Rect> lines)
 }
 
 // Whether the lines of a cell read as one text: no wide horizontal gap
-// between two lines of a text row (the cell would hold columns), and no
+// between two lines of a text row (the cell would hold columns), every text
+// row but the last at least three quarters as wide as the widest, and no
 // cell beside it whose three or more text rows line up one for one with the
 // cell's (columns of entries drawn as one cell each: every row is a record).
 // Wrapped headings side by side rarely wrap into the same number of rows.
@@ -700,6 +701,23 @@ bool readsAsOneText(int cellIndex, const QList<Rect> &lines, const GridWork &wor
     }
     if (rows.size() < 2)
         return true;
+    // Wrapped text fills every row but the last; entries of a list leave
+    // some short.
+    QList<int> rowWidths;
+    for (const auto &row : rows) {
+        int left = INT_MAX, right = INT_MIN;
+        for (const Rect &line : lines) {
+            if (line.y0 >= row.first && line.y1 <= row.second) {
+                left = std::min(left, line.x0);
+                right = std::max(right, line.x1);
+            }
+        }
+        rowWidths.append(right - left);
+    }
+    const int widest = *std::max_element(rowWidths.cbegin(), rowWidths.cend());
+    for (int r = 0; r + 1 < rowWidths.size(); ++r)
+        if (4 * rowWidths[r] < 3 * widest)
+            return false;
     for (int i = 0; i < work.cells.size(); ++i) {
         const Rect &box = work.cells[i].box;
         const bool beside = (box.x1 <= cellBox.x0 || box.x0 >= cellBox.x1)

@@ -425,6 +425,28 @@ TEST(XlsxWriter, PageThatCannotLoadItsPictureAddsNothingAndOneWithoutPictureHasN
     EXPECT_FALSE(saved.part("xl/worksheets/sheet1.xml").contains("<picture"));
 }
 
+// One sheet cell holding several lines that arrive out of order (words of
+// a justified line, then the line above them): its text reads top to
+// bottom, each row left to right.
+TEST(XlsxWriter, LinesOfOneCellAreReadRowByRow)
+{
+    Book book(1);
+    DocTableInput grid;
+    grid.columnWidths = {600};
+    grid.rowHeights = {200};
+    grid.lines = {line(QStringLiteral("analysis"), {300, 62, 400, 98}), line(QStringLiteral("the"), {10, 60, 80, 100}),
+                  line(QStringLiteral("Number of states in"), {10, 10, 500, 50}, QStringLiteral("Times"))};
+    DocGridCell cell = gridCell(0, 0, {0, 0, 600, 200});
+    cell.contentKind = DocGridCell::SeveralLines;
+    grid.gridCells = {cell};
+    ASSERT_TRUE(book.writer.AddPage(1, 1, grid, QString()));
+    ASSERT_EQ(book.writer.SharedStrings().GetSize(), 1);
+    QStringList runs;
+    for (const CSharedRun &run : book.writer.SharedStrings()[0]->runs)
+        runs << run.text;
+    EXPECT_EQ(runs, QStringList({"Number of states in", " the", " analysis"}));
+}
+
 // A 2 x 2 grid at 300 dpi: columns 300 and 900 px, rows 100 and 60 px. The
 // first row is one ruled cell over both columns; the second row holds a
 // left, a centred and a right-aligned text.
