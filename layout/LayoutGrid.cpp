@@ -659,18 +659,26 @@ bool layOutNestingCell(GridWork &work, const Rect &c, const QList<Rect> &inner)
     return true;
 }
 
-// The text rows of some lines: the vertical extents of the runs of lines
-// that overlap vertically, top to bottom.
-QList<QPair<int, int>> textRows(QList<Rect> lines)
+// A run of lines that overlap vertically.
+struct TextRow {
+    int top = 0;
+    int bottom = 0;
+    QList<Rect> lines; // left to right
+};
+
+// The text rows of some lines, top to bottom.
+QList<TextRow> textRows(QList<Rect> lines)
 {
     std::sort(lines.begin(), lines.end(), [](const Rect &a, const Rect &b) { return a.y0 < b.y0; });
-    QList<QPair<int, int>> rows;
+    QList<TextRow> rows;
     for (const Rect &line : std::as_const(lines)) {
-        if (!rows.isEmpty() && line.y0 < rows.last().second)
-            rows.last().second = std::max(rows.last().second, line.y1);
-        else
-            rows.append({line.y0, line.y1});
+        if (rows.isEmpty() || line.y0 >= rows.last().bottom)
+            rows.append(TextRow{line.y0, line.y1, {}});
+        rows.last().bottom = std::max(rows.last().bottom, line.y1);
+        rows.last().lines.append(line);
     }
+    for (TextRow &row : rows)
+        std::sort(row.lines.begin(), row.lines.end(), [](const Rect &a, const Rect &b) { return a.x0 < b.x0; });
     return rows;
 }
 
@@ -681,55 +689,41 @@ QList<QPair<int, int>> textRows(QList<Rect> lines)
 // cell's (columns of entries drawn as one cell each: every row is a record).
 // Wrapped headings side by side rarely wrap into the same number of rows.
 // cellRows holds the text rows of every cell of work.cells.
-bool readsAsOneText(int cellIndex, const QList<Rect> &lines, const GridWork &work,
-                    const QList<QList<QPair<int, int>>> &cellRows)
+bool readsAsOneText(int cellIndex, const GridWork &work, const QList<QList<TextRow>> &cellRows)
 {
-    if (lines.size() < 2)
-        return true;
-    const Rect &cellBox = work.cells[cellIndex].box;
-    const QList<QPair<int, int>> &rows = cellRows[cellIndex];
-    for (const auto &row : rows) {
-        QList<Rect> inRow;
-        for (const Rect &line : lines)
-            if (line.y0 >= row.first && line.y1 <= row.second)
-                inRow.append(line);
-        std::sort(inRow.begin(), inRow.end(), [](const Rect &a, const Rect &b) { return a.x0 < b.x0; });
-        const int wideGap = 2 * (row.second - row.first);
-        for (int i = 1; i < inRow.size(); ++i)
-            if (inRow[i].x0 - inRow[i - 1].x1 > wideGap)
+    const QList<TextRow> &rows = cellRows[cellIndex];
+    QList<int> rowWidths;
+    for (const TextRow &row : rows) {
+        const int wideGap = 2 * (row.bottom - row.top);
+        int right = row.lines.first().x1;
+        for (int i = 1; i < row.lines.size(); ++i) {
+            if (row.lines[i].x0 - right > wideGap)
                 return false;
+            right = std::max(right, row.lines[i].x1);
+        }
+        rowWidths.append(right - row.lines.first().x0);
     }
     if (rows.size() < 2)
         return true;
     // Wrapped text fills every row but the last; entries of a list leave
     // some short.
-    QList<int> rowWidths;
-    for (const auto &row : rows) {
-        int left = INT_MAX, right = INT_MIN;
-        for (const Rect &line : lines) {
-            if (line.y0 >= row.first && line.y1 <= row.second) {
-                left = std::min(left, line.x0);
-                right = std::max(right, line.x1);
-            }
-        }
-        rowWidths.append(right - left);
-    }
     const int widest = *std::max_element(rowWidths.cbegin(), rowWidths.cend());
     for (int r = 0; r + 1 < rowWidths.size(); ++r)
         if (4 * rowWidths[r] < 3 * widest)
             return false;
+    if (rows.size() < 3)
+        return true;
+    const Rect &cellBox = work.cells[cellIndex].box;
     for (int i = 0; i < work.cells.size(); ++i) {
         const Rect &box = work.cells[i].box;
         const bool beside = (box.x1 <= cellBox.x0 || box.x0 >= cellBox.x1)
                             && std::min(box.y1, cellBox.y1) - std::max(box.y0, cellBox.y0) > height(cellBox) / 2;
-        if (!beside)
-            continue;
-        const QList<QPair<int, int>> &otherRows = cellRows[i];
-        if (rows.size() < 3 || otherRows.size() != rows.size())
+        const QList<TextRow> &otherRows = cellRows[i];
+        if (!beside || otherRows.size() != rows.size())
             continue;
         bool aligned = true;
         for (int r = 0; r < rows.size() && aligned; ++r)
-            aligned = std::abs(rows[r].first - otherRows[r].first) * 2 < rows[r].second - rows[r].first;
+            aligned = std::abs(rows[r].top - otherRows[r].top) * 2 < rows[r].bottom - rows[r].top;
         if (aligned)
             return false;
     }
@@ -742,10 +736,10 @@ bool layOutCells(GridWork &work, bool wholeCells)
 {
     const QList<Rect> allItems = work.itemBoxes();
     QList<QList<Rect>> cellLines;
-    QList<QList<QPair<int, int>>> cellRows;
+    QList<QList<TextRow>> cellRows;
     for (const Cell &cell : std::as_const(work.cells)) {
         cellLines.append(boxesInside(allItems, cell.box));
-        cellRows.append(wholeCells ? textRows(cellLines.last()) : QList<QPair<int, int>>());
+        cellRows.append(wholeCells ? textRows(cellLines.last()) : QList<TextRow>());
     }
     for (int index = 0; index < work.cells.size(); ++index) {
         const Cell &cell = work.cells[index];
@@ -756,7 +750,7 @@ bool layOutCells(GridWork &work, bool wholeCells)
             continue;
         }
         const QList<Rect> &lines = cellLines[index];
-        if (wholeCells && readsAsOneText(index, lines, work, cellRows)) {
+        if (wholeCells && (lines.size() < 2 || readsAsOneText(index, work, cellRows))) {
             work.blocks.append(cell.box);
             continue;
         }
