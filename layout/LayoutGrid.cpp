@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -658,19 +659,103 @@ bool layOutNestingCell(GridWork &work, const Rect &c, const QList<Rect> &inner)
     return true;
 }
 
-// Step 5.2: the lines of every cell are laid out inside the cell.
-bool layOutCells(GridWork &work)
+// A run of lines that overlap vertically.
+struct TextRow {
+    int top = 0;
+    int bottom = 0;
+    QList<Rect> lines; // left to right
+};
+
+// The text rows of some lines, top to bottom.
+QList<TextRow> textRows(QList<Rect> lines)
+{
+    std::sort(lines.begin(), lines.end(), [](const Rect &a, const Rect &b) { return a.y0 < b.y0; });
+    QList<TextRow> rows;
+    for (const Rect &line : std::as_const(lines)) {
+        if (rows.isEmpty() || line.y0 >= rows.last().bottom)
+            rows.append(TextRow{line.y0, line.y1, {}});
+        rows.last().bottom = std::max(rows.last().bottom, line.y1);
+        rows.last().lines.append(line);
+    }
+    for (TextRow &row : rows)
+        std::sort(row.lines.begin(), row.lines.end(), [](const Rect &a, const Rect &b) { return a.x0 < b.x0; });
+    return rows;
+}
+
+// Whether the lines of a cell read as one text: no wide horizontal gap
+// between two lines of a text row (the cell would hold columns), every text
+// row but the last at least three quarters as wide as the widest, and no
+// cell beside it whose three or more text rows line up one for one with the
+// cell's (columns of entries drawn as one cell each: every row is a record).
+// Wrapped headings side by side rarely wrap into the same number of rows.
+// cellRows holds the text rows of every cell of work.cells.
+bool readsAsOneText(int cellIndex, const GridWork &work, const QList<QList<TextRow>> &cellRows)
+{
+    const QList<TextRow> &rows = cellRows[cellIndex];
+    QList<int> rowWidths;
+    for (const TextRow &row : rows) {
+        const int wideGap = 2 * (row.bottom - row.top);
+        int right = row.lines.first().x1;
+        for (int i = 1; i < row.lines.size(); ++i) {
+            if (row.lines[i].x0 - right > wideGap)
+                return false;
+            right = std::max(right, row.lines[i].x1);
+        }
+        rowWidths.append(right - row.lines.first().x0);
+    }
+    if (rows.size() < 2)
+        return true;
+    // Wrapped text fills every row but the last; entries of a list leave
+    // some short.
+    const int widest = *std::max_element(rowWidths.cbegin(), rowWidths.cend());
+    for (int r = 0; r + 1 < rowWidths.size(); ++r)
+        if (4 * rowWidths[r] < 3 * widest)
+            return false;
+    if (rows.size() < 3)
+        return true;
+    const Rect &cellBox = work.cells[cellIndex].box;
+    for (int i = 0; i < work.cells.size(); ++i) {
+        const Rect &box = work.cells[i].box;
+        const bool beside = (box.x1 <= cellBox.x0 || box.x0 >= cellBox.x1)
+                            && std::min(box.y1, cellBox.y1) - std::max(box.y0, cellBox.y0) > height(cellBox) / 2;
+        const QList<TextRow> &otherRows = cellRows[i];
+        if (!beside || otherRows.size() != rows.size())
+            continue;
+        bool aligned = true;
+        for (int r = 0; r < rows.size() && aligned; ++r)
+            aligned = std::abs(rows[r].top - otherRows[r].top) * 2 < rows[r].bottom - rows[r].top;
+        if (aligned)
+            return false;
+    }
+    return true;
+}
+
+// Step 5.2: the lines of every cell are laid out inside the cell, or with
+// wholeCells the cell whose lines read as one text is their block.
+bool layOutCells(GridWork &work, bool wholeCells)
 {
     const QList<Rect> allItems = work.itemBoxes();
+    QList<QList<Rect>> cellLines;
+    QList<QList<TextRow>> cellRows;
     for (const Cell &cell : std::as_const(work.cells)) {
+        cellLines.append(boxesInside(allItems, cell.box));
+        cellRows.append(wholeCells ? textRows(cellLines.last()) : QList<TextRow>());
+    }
+    for (int index = 0; index < work.cells.size(); ++index) {
+        const Cell &cell = work.cells[index];
         const QList<Rect> inner = outermostInnerCells(work, cell.box);
         if (!inner.isEmpty()) {
             if (!layOutNestingCell(work, cell.box, inner))
                 return false;
             continue;
         }
+        const QList<Rect> &lines = cellLines[index];
+        if (wholeCells && (lines.size() < 2 || readsAsOneText(index, work, cellRows))) {
+            work.blocks.append(cell.box);
+            continue;
+        }
         QList<Rect> blocks;
-        if (!cutInChosenOrder(cell.box, boxesInside(allItems, cell.box), work.xs, work.ys, blocks))
+        if (!cutInChosenOrder(cell.box, lines, work.xs, work.ys, blocks))
             return false;
         for (const Rect &block : std::as_const(blocks))
             addEdges(work.xs, work.ys, block);
@@ -679,15 +764,80 @@ bool layOutCells(GridWork &work)
     return true;
 }
 
-bool reconcileBlocksWithCells(GridWork &work)
+bool reconcileBlocksWithCells(GridWork &work, bool wholeCells)
 {
     if (work.items.isEmpty()) {
         // The region's only block holds no text; the cells of a table
         // without text still get their places, or the table would vanish.
         work.blocks.clear();
-        return layOutCells(work);
+        return layOutCells(work, wholeCells);
     }
-    return reduceBlocks(work) && layOutCells(work);
+    return reduceBlocks(work) && layOutCells(work, wholeCells);
+}
+
+// Step 5.3, on request: a text block outside the cells that ends on a
+// cell's top edge ends at its lines' bottom instead, and one that starts on
+// a cell's bottom edge starts at its lines' top. The gap between a table and
+// the text above or below it then becomes an empty grid row of its own.
+void separateTextFromCells(GridWork &work)
+{
+    if (work.cells.isEmpty())
+        return;
+    Coords cellTops, cellBottoms;
+    for (const Cell &cell : std::as_const(work.cells)) {
+        addCoord(cellTops, cell.box.y0);
+        addCoord(cellBottoms, cell.box.y1);
+    }
+    for (Rect &block : work.blocks) {
+        const bool aboveCell = std::binary_search(cellTops.cbegin(), cellTops.cend(), block.y1);
+        const bool belowCell = std::binary_search(cellBottoms.cbegin(), cellBottoms.cend(), block.y0);
+        if (!aboveCell && !belowCell)
+            continue;
+        if (std::any_of(work.cells.cbegin(), work.cells.cend(),
+                        [&](const Cell &cell) { return contains(cell.box, block); }))
+            continue;
+        int textTop = INT_MAX, textBottom = INT_MIN;
+        for (const Item &item : std::as_const(work.items)) {
+            if (contains(block, item.box)) {
+                textTop = std::min(textTop, item.box.y0);
+                textBottom = std::max(textBottom, item.box.y1);
+            }
+        }
+        if (textTop > textBottom)
+            continue; // no text: nothing to keep apart
+        if (aboveCell)
+            block.y1 = textBottom;
+        if (belowCell)
+            block.y0 = textTop;
+        addEdges(work.xs, work.ys, block);
+    }
+}
+
+// Step 5.4, on request: every page top inside the region becomes a row
+// boundary, and a block whose text lies wholly on one side of it ends (or
+// starts) there, so that no grid row holds parts of two pages.
+void cutAtPageTops(GridWork &work, const QList<int> &pageTops)
+{
+    for (const int top : pageTops) {
+        if (top <= work.region.y0 || top >= work.region.y1)
+            continue;
+        addCoord(work.ys, top);
+        for (Rect &block : work.blocks) {
+            if (block.y0 >= top || block.y1 <= top)
+                continue;
+            bool textAbove = false, textBelow = false;
+            for (const Item &item : std::as_const(work.items)) {
+                if (contains(block, item.box)) {
+                    textAbove = textAbove || item.box.y0 < top;
+                    textBelow = textBelow || item.box.y1 > top;
+                }
+            }
+            if (textAbove && !textBelow)
+                block.y1 = top;
+            else if (textBelow && !textAbove)
+                block.y0 = top;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -863,7 +1013,7 @@ void layOutTrivialRegion(const Rect &region, LayoutGrid &grid, QList<GridCell> &
 } // namespace
 
 bool buildLayoutGrid(int x0, int y0, int x1, int y1, const QList<PageLine> *lines, const QList<::TableCell> *cells,
-                     LayoutGrid *grid, QList<GridCell> *gridCells)
+                     LayoutGrid *grid, QList<GridCell> *gridCells, const GridOptions &options)
 {
     if (!grid || !gridCells || x0 >= x1 || y0 >= y1)
         return false;
@@ -880,8 +1030,11 @@ bool buildLayoutGrid(int x0, int y0, int x1, int y1, const QList<PageLine> *line
     if (!cutInChosenOrder(work.region, work.itemBoxes(), work.xs, work.ys, work.blocks))
         return false;
     addRegionEdges(work);
-    if (!reconcileBlocksWithCells(work))
+    if (!reconcileBlocksWithCells(work, options.wholeCells))
         return false;
+    if (options.gapRowsAroundCells)
+        separateTextFromCells(work);
+    cutAtPageTops(work, options.pageTops);
 
     const LayoutGrid result = makeGrid(work);
     if (work.blocks.isEmpty())

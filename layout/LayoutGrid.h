@@ -42,12 +42,28 @@ struct GridCell {
     std::uint8_t sharedEdges[4] = {};    // 1 when the block's edge equals that table cell's
 };
 
+struct GridOptions {
+    // A text block right above or below a table cell ends (or starts) at its
+    // lines instead of at the cell's edge, so that the gap between them is a
+    // grid row holding nothing: a worksheet then shows the table apart from
+    // its caption and the text around it.
+    bool gapRowsAroundCells = false;
+    // A table cell holding no other cell whose lines read as one text (no
+    // wide gap within a text row, no rows lined up with a cell beside it) is
+    // one block with all its lines: a cell of several lines is then one
+    // worksheet cell instead of a grid of its own lines.
+    bool wholeCells = false;
+    // Tops of the pages stacked into the region: each is a row boundary
+    // that no block crosses unless its text does.
+    QList<int> pageTops;
+};
+
 // Builds the grid of the region x0, y0, x1, y1 from its text lines and its
 // table cells (either list may be null). gridCells is emptied first and
 // receives the cells in row, then column order. Returns false, leaving the
 // outputs unchanged, when an output is null, the region is empty or a stop
 // was requested. The input lists are not changed.
 bool buildLayoutGrid(int x0, int y0, int x1, int y1, const QList<PageLine> *lines, const QList<::TableCell> *cells,
-                     LayoutGrid *grid, QList<GridCell> *gridCells);
+                     LayoutGrid *grid, QList<GridCell> *gridCells, const GridOptions &options = {});
 
 } // namespace layout

@@ -73,6 +73,19 @@ int dropLinesOutsideTables(QList<PageLine> &lines, const QList<TableCell> &cells
     return dropped;
 }
 
+QList<int> rowsEndingPages(const LayoutGrid &grid, const QList<int> &pageTops)
+{
+    QList<int> rows;
+    int row = 0, rowTop = 0;
+    for (const int top : pageTops) {
+        while (row < grid.rowCount && rowTop + grid.rowHeights[row] <= top)
+            rowTop += grid.rowHeights[row++];
+        if (row > 0 && (rows.isEmpty() || rows.last() != row - 1))
+            rows.append(row - 1);
+    }
+    return rows;
+}
+
 namespace {
 
 class XlsxOutput : public OutputDriver {
@@ -88,8 +101,11 @@ private:
                      const ProgressBand &band);
     bool fillSheet(Converter &converter, int ordinal, int pageNumber, const ConversionOptions &options, int width,
                    int height, bool withBackground);
+    bool addPageWithBreaks(int ordinal, int pageNumber, const DocTableInput &input, const LayoutGrid &grid,
+                           const QString &backgroundFile);
 
     std::unique_ptr<CXlsxWriter> m_writer;
+    QList<int> m_pageTops; // tops of the pages stacked after the first
     int m_pageCount = 0;
     int m_stackWidth = 0; // width of the last page stacked into the shared sheet
 };
@@ -97,6 +113,8 @@ private:
 bool XlsxOutput::begin(Converter &converter, const ConvFileInfo &file, const ConversionOptions &options)
 {
     m_pageCount = int(converter.selectedPages().size());
+    m_pageTops.clear();
+    m_stackWidth = 0;
     const QString folder = Converter::temporaryFolder();
     if (m_pageCount == 0 || folder.isEmpty())
         return false;
@@ -157,6 +175,7 @@ bool XlsxOutput::convertPage(Converter &converter, const ConvFileInfo &file, int
     const int height = model.pagePixelBox.y1 - model.pagePixelBox.y0;
     if (!eachPage && !lastPage) {
         model.verticalOffset += height;
+        m_pageTops.append(model.verticalOffset);
         m_stackWidth = width;
         endPage(converter, band, false);
         return true;
@@ -187,8 +206,12 @@ bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, co
 
     LayoutGrid grid;
     QList<GridCell> cells;
+    GridOptions gridOptions;
+    gridOptions.gapRowsAroundCells = true;
+    gridOptions.wholeCells = true;
+    gridOptions.pageTops = m_pageTops;
     try {
-        if (!buildLayoutGrid(0, 0, width, height, &model.lines, &model.tables, &grid, &cells))
+        if (!buildLayoutGrid(0, 0, width, height, &model.lines, &model.tables, &grid, &cells, gridOptions))
             return false;
     } catch (const std::exception &e) {
         qWarning("excel page %d: layout failed: %s", pageNumber, e.what());
@@ -198,7 +221,7 @@ bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, co
         return false;
     const DocTableInput input = toDocTableInput(grid, cells, model.lines, model.tables, 300);
     if (!withBackground)
-        return m_writer->AddPage(ordinal, pageNumber, input, QString());
+        return addPageWithBreaks(ordinal, pageNumber, input, grid, QString());
 
     // A name of our own: several conversions may share the working folder.
     QTemporaryFile picture(Converter::temporaryFolder() + QStringLiteral("sheet-XXXXXX.jpg"));
@@ -210,7 +233,18 @@ bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, co
                  qUtf8Printable(QDir::toNativeSeparators(picture.fileName())));
         return false;
     }
-    return m_writer->AddPage(ordinal, pageNumber, input, picture.fileName());
+    return addPageWithBreaks(ordinal, pageNumber, input, grid, picture.fileName());
+}
+
+bool XlsxOutput::addPageWithBreaks(int ordinal, int pageNumber, const DocTableInput &input, const LayoutGrid &grid,
+                                   const QString &backgroundFile)
+{
+    if (!m_writer->AddPage(ordinal, pageNumber, input, backgroundFile))
+        return false;
+    const int sheet = 0; // only the stacked sheet has page tops
+    for (const int row : rowsEndingPages(grid, m_pageTops))
+        m_writer->AddRowBreak(sheet, row);
+    return true;
 }
 
 bool XlsxOutput::finish(Converter &, const ConvFileInfo &file)

@@ -4,6 +4,7 @@
 // one .xlsx workbook over the destination when the last page is done.
 
 #include "Converter.h"
+#include "LayoutGrid.h"
 
 #include <QList>
 
@@ -17,6 +18,11 @@ bool sheetTableDetection(const ConversionOptions &options);
 // Marks (flag 1) and removes every line whose box overlaps no table cell
 // with a non-zero area; returns how many were removed.
 int dropLinesOutsideTables(QList<PageLine> &lines, const QList<TableCell> &cells);
+
+// The grid rows (0-based) that end a page of the stack: the last row above
+// each page top, ascending, none twice. Page tops are pixel offsets from the
+// grid's top, ascending.
+QList<int> rowsEndingPages(const LayoutGrid &grid, const QList<int> &pageTops);
 
 // Registers the Excel output driver; call once at start-up by every program
 // that converts.

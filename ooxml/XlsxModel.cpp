@@ -108,6 +108,7 @@ bool CXlsxWriter::SetSheetGrid(int sheetIndex, int rows, int columns)
         return false;
     sheet->customColumns = false;
     sheet->merges.SetSize(0);
+    sheet->rowBreaks.SetSize(0);
     if (!sheet->rows.SetSize(rows) || !sheet->columns.SetSize(columns) || !sheet->cells.SetSize(rows * columns))
         return false;
     for (int i = 0; i < rows; ++i)
@@ -218,6 +219,21 @@ void CXlsxWriter::AddMerge(int sheetIndex, int firstColumn, int firstRow, int la
     range.firstRow = firstRow;
     range.lastRow = lastRow;
     sheet->merges.Add(range);
+}
+
+void CXlsxWriter::AddRowBreak(int sheetIndex, int row)
+{
+    CSheet *sheet = SheetAt(sheetIndex);
+    if (!sheet || row < 0 || row + 1 >= sheet->RowCount())
+        return;
+    const int count = sheet->rowBreaks.GetSize();
+    for (int i = 0; i < count; ++i)
+        if (sheet->rowBreaks[i] == row)
+            return;
+    int at = count;
+    while (at > 0 && sheet->rowBreaks[at - 1] > row)
+        --at;
+    sheet->rowBreaks.InsertAt(at, row);
 }
 
 bool CXlsxWriter::SetCellRange(int sheetIndex, int firstRow, int firstColumn, int lastRow, int lastColumn,

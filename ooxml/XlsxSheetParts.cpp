@@ -93,6 +93,19 @@ void addPageEnd(CBrXmlElement *root, const CSheet &sheet)
     CBrXmlElement *margins = root->AddChild("pageMargins", true);
     for (const char *name : {"left", "right", "top", "bottom", "header", "footer"})
         margins->AddAttribute(name, 0);
+    const int breaks = sheet.rowBreaks.GetSize();
+    if (breaks > 0) {
+        CBrXmlElement *list = root->AddChild("rowBreaks");
+        list->AddAttribute("count", breaks);
+        list->AddAttribute("manualBreakCount", breaks);
+        for (int i = 0; i < breaks; ++i) {
+            // id is the 1-based row above the break; max the last column.
+            CBrXmlElement *brk = list->AddChild("brk", true);
+            brk->AddAttribute("id", sheet.rowBreaks[i] + 1);
+            brk->AddAttribute("max", xlsx::MaxColumnIndex);
+            brk->AddAttribute("man", 1);
+        }
+    }
     if (sheet.picture >= 0)
         root->AddChild("picture", true)->AddAttribute("r:id", "rId1");
 }

@@ -140,6 +140,7 @@ public:
     std::int32_t defaultColumnWidth = xlsx::DefaultColumnWidth;
     bool customColumns = false;
     std::int32_t picture = -1; // index into the pictures
+    BArray<std::int32_t> rowBreaks; // 0-based rows that end a printed page, ascending
 
     int RowCount() const { return rows.GetSize(); }
     int ColumnCount() const { return columns.GetSize(); }
@@ -200,6 +201,10 @@ public:
     int AddPicture(std::unique_ptr<COOXImage> picture);
 
     void AddMerge(int sheet, int firstColumn, int firstRow, int lastColumn, int lastRow);
+    // A manual page break below the row (0-based): the stacked sheet ends
+    // each PDF page's rows with one, so that it prints page by page. Rows
+    // outside the sheet, the last row and repeated breaks are ignored.
+    void AddRowBreak(int sheet, int row);
     // Styles every cell of the range: the borders go on the range's outer
     // edges only, the text to its top-left cell.
     bool SetCellRange(int sheet, int firstRow, int firstColumn, int lastRow, int lastColumn,

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
 #include <set>
 
 using namespace layout;
@@ -205,6 +206,166 @@ const GridCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(LayoutGrid, GridCases, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<GridCase> &info) { return std::string(info.param.name); });
+
+// The grid cell showing the line, or null.
+const GridCell *cellOfLine(const QList<GridCell> &cells, int line)
+{
+    for (const GridCell &c : cells)
+        if (c.contentKind == TextContent && c.contentLine == line)
+            return &c;
+    return nullptr;
+}
+
+// True when some grid row strictly between the two rows holds no text and
+// no table cell.
+bool emptyRowBetween(const QList<GridCell> &cells, int above, int below)
+{
+    for (int row = above + 1; row < below; ++row) {
+        const bool busy = std::any_of(cells.begin(), cells.end(), [row](const GridCell &c) {
+            return c.row <= row && row <= c.row + c.extraRows && (c.contentKind != EmptyContent || c.tableCell >= 0);
+        });
+        if (!busy)
+            return true;
+    }
+    return false;
+}
+
+TEST(LayoutGrid, GapRowsKeepTablesApartFromTheTextAroundThem)
+{
+    // line 0: a caption above table A (cells 0, 1); line 1: a paragraph
+    // between table A and table B (cell 2); line 2, 3: text in cells 0, 2.
+    const QList<PageLine> lines = {line({100, 20, 300, 40}), line({100, 190, 400, 210}), line({120, 80, 200, 100}),
+                                   line({120, 260, 200, 280})};
+    const QList<::TableCell> cells = {cell({100, 60, 300, 160}), cell({300, 60, 500, 160}),
+                                      cell({100, 240, 500, 320})};
+    const struct {
+        bool gapRows;
+        int captionBottom, paragraphTop, paragraphBottom;
+    } cases[] = {{false, 60, 160, 240}, {true, 40, 190, 210}};
+    for (const auto &c : cases) {
+        GridOptions options;
+        options.gapRowsAroundCells = c.gapRows;
+        LayoutGrid grid;
+        QList<GridCell> gridCells;
+        ASSERT_TRUE(buildLayoutGrid(0, 0, 600, 400, &lines, &cells, &grid, &gridCells, options));
+        const GridCell *caption = cellOfLine(gridCells, 0);
+        const GridCell *paragraph = cellOfLine(gridCells, 1);
+        const GridCell *inA = cellOfLine(gridCells, 2);
+        const GridCell *inB = cellOfLine(gridCells, 3);
+        ASSERT_TRUE(caption && paragraph && inA && inB) << c.gapRows;
+        EXPECT_EQ(caption->y1, c.captionBottom) << c.gapRows;
+        EXPECT_EQ(paragraph->y0, c.paragraphTop) << c.gapRows;
+        EXPECT_EQ(paragraph->y1, c.paragraphBottom) << c.gapRows;
+        EXPECT_EQ(emptyRowBetween(gridCells, caption->row + caption->extraRows, inA->row), c.gapRows);
+        EXPECT_EQ(emptyRowBetween(gridCells, inA->row + inA->extraRows, paragraph->row), c.gapRows);
+        EXPECT_EQ(emptyRowBetween(gridCells, paragraph->row + paragraph->extraRows, inB->row), c.gapRows);
+        // The table cells keep their boxes.
+        EXPECT_EQ(inA->tableCell, 0);
+        EXPECT_EQ(inA->y0, 60);
+        EXPECT_EQ(inB->y1, 320);
+        int heights = 0;
+        for (int h : grid.rowHeights)
+            heights += h;
+        EXPECT_EQ(heights, 400);
+    }
+}
+
+TEST(LayoutGrid, WholeCellsJoinTheLinesOfOneTextOnly)
+{
+    // Two cells side by side, x 0..300 and 300..600, y 0..300; lines 20 high.
+    const QList<::TableCell> cells = {cell({0, 0, 300, 300}), cell({300, 0, 600, 300})};
+    const struct {
+        const char *name;
+        QList<PageLine> lines;
+        int blocksInFirstCell; // with wholeCells
+    } cases[] = {
+        {"a wrapped heading beside one line",
+         {line({10, 10, 280, 30}), line({10, 35, 120, 55}), line({310, 10, 400, 30})},
+         1},
+        {"justified words of one row",
+         {line({10, 10, 60, 30}), line({80, 10, 140, 30}), line({160, 10, 280, 30}), line({10, 35, 90, 55})},
+         1},
+        {"two columns inside the cell",
+         {line({10, 10, 60, 30}), line({200, 10, 280, 30})},
+         2},
+        {"entries lined up with the cell beside",
+         {line({10, 10, 90, 30}), line({10, 40, 90, 60}), line({10, 70, 90, 90}), line({310, 10, 350, 30}),
+          line({310, 40, 350, 60}), line({310, 70, 350, 90})},
+         3},
+        {"a list of entries of uneven widths",
+         {line({10, 10, 90, 30}), line({10, 40, 40, 60}), line({10, 70, 90, 90}), line({310, 10, 350, 30})},
+         3},
+        {"headings wrapped into different row counts",
+         {line({10, 10, 90, 30}), line({10, 40, 90, 60}), line({10, 70, 90, 90}), line({310, 10, 350, 30}),
+          line({310, 40, 350, 60})},
+         1},
+    };
+    for (const auto &c : cases) {
+        for (const bool whole : {false, true}) {
+            GridOptions options;
+            options.wholeCells = whole;
+            LayoutGrid grid;
+            QList<GridCell> gridCells;
+            ASSERT_TRUE(buildLayoutGrid(0, 0, 600, 300, &c.lines, &cells, &grid, &gridCells, options)) << c.name;
+            int linesShown = 0, blocksInFirstCell = 0;
+            for (const GridCell &g : gridCells) {
+                if (g.tableCell == 0 && g.contentKind != EmptyContent)
+                    ++blocksInFirstCell;
+                if (g.contentKind == TextContent)
+                    ++linesShown;
+                if (g.contentKind == SeveralTexts)
+                    linesShown += int(std::count_if(c.lines.begin(), c.lines.end(), [&](const PageLine &l) {
+                        return l.box.x0 >= g.x0 && l.box.x1 <= g.x1 && l.box.y0 >= g.y0 && l.box.y1 <= g.y1;
+                    }));
+            }
+            EXPECT_EQ(linesShown, c.lines.size()) << c.name << " whole " << whole;
+            if (whole)
+                EXPECT_EQ(blocksInFirstCell, c.blocksInFirstCell) << c.name;
+            else
+                EXPECT_GT(blocksInFirstCell, 1) << c.name; // every line of the cell has its own block
+        }
+    }
+}
+
+// The index of the grid row starting at y, or -1.
+int rowStartingAt(const LayoutGrid &grid, int y)
+{
+    int top = 0;
+    for (int row = 0; row < grid.rowCount; top += grid.rowHeights[row++])
+        if (top == y)
+            return row;
+    return -1;
+}
+
+TEST(LayoutGrid, PageTopsAreRowBoundariesThatOnlyTextCrosses)
+{
+    // Page 2 starts at 400 (900 lies outside the region). The block of the
+    // last line of page 1 reaches down to the first line of page 2 and is
+    // cut at the page top.
+    GridOptions options;
+    options.pageTops = {400, 900};
+    const QList<PageLine> twoPages = {line({0, 300, 100, 320}), line({0, 450, 100, 470})};
+    LayoutGrid grid;
+    QList<GridCell> gridCells;
+    ASSERT_TRUE(buildLayoutGrid(0, 0, 600, 800, &twoPages, nullptr, &grid, &gridCells, options));
+    const int pageRow = rowStartingAt(grid, 400);
+    ASSERT_GE(pageRow, 0);
+    const GridCell *end = cellOfLine(gridCells, 0);
+    const GridCell *start = cellOfLine(gridCells, 1);
+    ASSERT_TRUE(end && start);
+    EXPECT_EQ(end->y1, 400);
+    EXPECT_EQ(end->row + end->extraRows, pageRow - 1);
+    EXPECT_GE(start->row, pageRow);
+
+    // Text across the page top keeps its block whole.
+    const QList<PageLine> across = {line({0, 300, 100, 320}), line({0, 390, 100, 410})};
+    ASSERT_TRUE(buildLayoutGrid(0, 0, 600, 800, &across, nullptr, &grid, &gridCells, options));
+    EXPECT_GE(rowStartingAt(grid, 400), 0);
+    const GridCell *crossing = cellOfLine(gridCells, 1);
+    ASSERT_TRUE(crossing);
+    EXPECT_LE(crossing->y0, 390);
+    EXPECT_GE(crossing->y1, 410);
+}
 
 TEST(LayoutGrid, RegionWithoutListsIsOneEmptyCell)
 {

@@ -23,6 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
 namespace {
 
 // Page 1: "Heading" in Helvetica-Bold 18 above a ruled 2 x 2 table (rules
@@ -42,6 +47,7 @@ bool writeFixture(const QString &path)
 
 struct SheetCell {
     int row = 0;
+    int lastRow = 0; // of its merged range
     int column = 0;
     QStringList borders; // left, top, right, bottom; empty strings for none
     QString horizontal;
@@ -52,6 +58,8 @@ struct Sheet {
     QMap<QString, SheetCell> cells; // by value
     QMap<int, double> heights;      // custom row heights, points
     int borderedCells = 0;
+    QList<int> busyRows;  // holding a value, a border or part of a merged range with a value
+    QList<int> rowBreaks; // rows above a manual page break
     // Sum of the heights of the rows above row (15 points unless custom).
     double heightAbove(int row) const
     {
@@ -88,12 +96,17 @@ bool readWorkbook(const QString &path, QList<Sheet> &sheets, QString &problem)
             const QJsonObject o = c.toObject();
             SheetCell cell;
             cell.row = o["row"].toInt();
+            cell.lastRow = o["lastRow"].toInt();
             cell.column = o["column"].toInt();
             for (const QJsonValue &b : o["borders"].toArray())
                 cell.borders << b.toString();
             cell.horizontal = o["horizontal"].toString();
             sheet.cells.insert(o["value"].toString(), cell);
         }
+        for (const QJsonValue &row : object["busyRows"].toArray())
+            sheet.busyRows << row.toInt();
+        for (const QJsonValue &row : object["rowBreaks"].toArray())
+            sheet.rowBreaks << row.toInt();
         const QJsonObject heights = object["heights"].toObject();
         for (auto it = heights.begin(); it != heights.end(); ++it)
             sheet.heights.insert(it.key().toInt(), it.value().toDouble());
@@ -129,10 +142,10 @@ protected:
     QString source() const { return m_dir.filePath(QStringLiteral("two.pdf")); }
     QString output() const { return m_dir.filePath(QStringLiteral("two.xlsx")); }
 
-    ConvFileInfo fileRecord(const char *pages) const
+    ConvFileInfo fileRecord(const char *pages, const QString &pdf = QString(), int pageCount = 2) const
     {
-        ConvFileInfo file = makeConvFileInfo(source());
-        file.pageCount = 2;
+        ConvFileInfo file = makeConvFileInfo(pdf.isEmpty() ? source() : pdf);
+        file.pageCount = pageCount;
         file.format = std::uint8_t(OutputFormat::Excel);
         setField(file.pageRange, QByteArray(pages));
         setField(file.outputPath, QDir::toNativeSeparators(output()));
@@ -148,10 +161,11 @@ protected:
     }
     // Converts, checks the package and reads it back; false when openpyxl
     // is missing (the caller skips).
-    bool convertAndRead(const char *pages, const ConversionOptions &o, QList<Sheet> &sheets)
+    bool convertAndRead(const char *pages, const ConversionOptions &o, QList<Sheet> &sheets,
+                        const QString &pdf = QString(), int pageCount = 2)
     {
         Converter converter{QString()};
-        EXPECT_EQ(converter.convertPdf(fileRecord(pages), o), ConvSucceeded);
+        EXPECT_EQ(converter.convertPdf(fileRecord(pages, pdf, pageCount), o), ConvSucceeded);
         EXPECT_EQ(checkPackage(output()), QStringList());
         QString problem;
         const bool read = readWorkbook(output(), sheets, problem);
@@ -276,6 +290,110 @@ TEST_F(XlsxPageDriverTest, OnlyTableContentDropsLinesOutsideTables)
     EXPECT_FALSE(sheet.cells.contains(QStringLiteral("Heading")));
     EXPECT_FALSE(sheet.cells.contains(QStringLiteral("Second page")));
     EXPECT_GT(sheet.borderedCells, 0);
+}
+
+TEST_F(XlsxPageDriverTest, StackedSheetBreaksWhereEachPageEnds)
+{
+    QList<Sheet> sheets;
+    READ_OR_SKIP("1,2", options(false, false, false), sheets);
+    ASSERT_EQ(sheets.size(), 1);
+    const Sheet &sheet = sheets[0];
+    ASSERT_EQ(sheet.rowBreaks.size(), 1);
+    const int lastRowOfPage1 = sheet.rowBreaks[0];
+    EXPECT_NEAR(sheet.heightAbove(lastRowOfPage1 + 1), 792.0, 1.0);
+    EXPECT_LT(sheet.cells["Apple"].lastRow, lastRowOfPage1 + 1);
+    EXPECT_GT(sheet.cells["Second page"].row, lastRowOfPage1);
+}
+
+namespace {
+
+// A ruled 2 x 2 table, columns 150 points wide from left, with its top at
+// the given height (PDF points from the page's bottom) and rows 50 points
+// high.
+std::string ruledTable(int left, int top, const char *a, const char *b, const char *c, const char *d)
+{
+    const auto n = [](int v) { return std::to_string(v); };
+    const int middle = left + 150, right = left + 300;
+    std::string rules = "0.5 w 0 0 0 RG ";
+    for (int y : {top, top - 50, top - 100})
+        rules += n(left) + " " + n(y) + " m " + n(right) + " " + n(y) + " l S ";
+    for (int x : {left, middle, right})
+        rules += n(x) + " " + n(top - 100) + " m " + n(x) + " " + n(top) + " l S ";
+    const auto text = [&](int x, int y, const char *t) {
+        return "BT /F1 12 Tf " + n(x) + " " + n(y) + " Td (" + t + ") Tj ET ";
+    };
+    return rules + text(left + 8, top - 30, a) + text(middle + 8, top - 30, b) + text(left + 8, top - 80, c) +
+           text(middle + 8, top - 80, d);
+}
+
+std::string textLine(int baseline, const char *text)
+{
+    return "BT /F1 12 Tf 72 " + std::to_string(baseline) + " Td (" + text + ") Tj ET ";
+}
+
+struct SeparationCase {
+    const char *name;
+    std::string content;
+    const char *tableText; // in the first table's first row
+    int tableTop;          // of that table, PDF points from the page's bottom
+    // Texts top to bottom, in groups: each group keeps its rows together
+    // and an empty row separates it from the next.
+    std::vector<std::vector<const char *>> groups;
+};
+
+} // namespace
+
+TEST_F(XlsxPageDriverTest, TablesStandApartFromCaptionsTextAndEachOther)
+{
+    const SeparationCase cases[] = {
+        {"caption, table, paragraph",
+         textLine(712, "Table 1: Fruit") + ruledTable(72, 700, "Name", "Qty", "Apple", "12") +
+             textLine(585, "Prices include tax."),
+         "Name",
+         700,
+         {{"Table 1: Fruit"}, {"Name", "Qty", "Apple", "12"}, {"Prices include tax."}}},
+        // (The second table's columns differ: two tables whose rules line up
+        // are one table with an empty ruled row to the table detection.)
+        {"two tables stacked",
+         ruledTable(72, 700, "Name", "Qty", "Apple", "12") + ruledTable(120, 580, "Pear", "7", "Plum", "3"),
+         "Name",
+         700,
+         {{"Name", "Apple"}, {"Pear", "Plum"}}},
+    };
+    for (const SeparationCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = m_dir.filePath(QStringLiteral("separation.pdf"));
+        ASSERT_TRUE(PdfBuilder().addPage(c.content).save(pdf));
+        QList<Sheet> sheets;
+        if (!convertAndRead("1", options(true, false, false), sheets, pdf, 1))
+            GTEST_SKIP() << "python3-openpyxl is not installed";
+        ASSERT_FALSE(HasFailure());
+        ASSERT_EQ(sheets.size(), 1);
+        const Sheet &sheet = sheets[0];
+        int previousLast = 0;
+        for (const auto &group : c.groups) {
+            int first = INT_MAX, last = 0;
+            for (const char *text : group) {
+                ASSERT_TRUE(sheet.cells.contains(QString::fromLatin1(text))) << text;
+                const SheetCell &cell = sheet.cells[QString::fromLatin1(text)];
+                first = std::min(first, cell.row);
+                last = std::max(last, cell.lastRow);
+            }
+            for (int row = first; row <= last; ++row)
+                EXPECT_TRUE(sheet.busyRows.contains(row)) << "row " << row << " inside " << group.front();
+            if (previousLast > 0) {
+                bool gap = false;
+                for (int row = previousLast + 1; row < first; ++row)
+                    gap = gap || !sheet.busyRows.contains(row);
+                EXPECT_TRUE(gap) << "no empty row above " << group.front();
+            }
+            previousLast = last;
+        }
+        // The spacer rows take the real gaps: the table still starts at its
+        // distance from the page's top.
+        const int tableRow = sheet.cells[QString::fromLatin1(c.tableText)].row;
+        EXPECT_NEAR(sheet.heightAbove(tableRow), 792.0 - c.tableTop, 1.0);
+    }
 }
 
 TEST_F(XlsxPageDriverTest, StoppedFileKeepsThePreviousWorkbook)

@@ -203,6 +203,31 @@ TEST(XlsxWriter, MergedRangesAreClampedToTheSheetLimits)
               QStringList({"A1:D1048576", "C6:XFD1048576"}));
 }
 
+TEST(XlsxWriter, RowBreaksFollowThePageMarginsInRowOrder)
+{
+    Book book(1);
+    CXlsxWriter &w = book.writer;
+    ASSERT_TRUE(w.SetSheetGrid(0, 6, 1));
+    w.AddRowBreak(0, 2);
+    ASSERT_TRUE(w.SetSheetGrid(0, 6, 1)); // a new grid starts without breaks
+    EXPECT_EQ(w.Sheet(0)->rowBreaks.GetSize(), 0);
+    w.AddRowBreak(0, 3);
+    w.AddRowBreak(0, 1);
+    w.AddRowBreak(0, 3);  // repeated
+    w.AddRowBreak(0, 5);  // the last row: nothing follows it
+    w.AddRowBreak(0, -1); // outside the sheet
+    w.AddRowBreak(1, 2);  // no such sheet
+    const Saved saved = save(book);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_EQ(saved.problems, QStringList());
+    const QByteArray sheet = saved.part("xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.endsWith("<pageMargins left=\"0\" right=\"0\" top=\"0\" bottom=\"0\" header=\"0\" "
+                               "footer=\"0\" /><rowBreaks count=\"2\" manualBreakCount=\"2\">"
+                               "<brk id=\"2\" max=\"16383\" man=\"1\" /><brk id=\"4\" max=\"16383\" man=\"1\" />"
+                               "</rowBreaks></worksheet>"))
+        << sheet.constData();
+}
+
 TEST(XlsxWriter, EqualEntriesAreStoredOnce)
 {
     Book book(1);
@@ -398,6 +423,28 @@ TEST(XlsxWriter, PageThatCannotLoadItsPictureAddsNothingAndOneWithoutPictureHasN
     ASSERT_EQ(saved.result, 1);
     EXPECT_TRUE(saved.names().filter(QStringLiteral("xl/worksheets/_rels/")).isEmpty());
     EXPECT_FALSE(saved.part("xl/worksheets/sheet1.xml").contains("<picture"));
+}
+
+// One sheet cell holding several lines that arrive out of order (words of
+// a justified line, then the line above them): its text reads top to
+// bottom, each row left to right.
+TEST(XlsxWriter, LinesOfOneCellAreReadRowByRow)
+{
+    Book book(1);
+    DocTableInput grid;
+    grid.columnWidths = {600};
+    grid.rowHeights = {200};
+    grid.lines = {line(QStringLiteral("analysis"), {300, 62, 400, 98}), line(QStringLiteral("the"), {10, 60, 80, 100}),
+                  line(QStringLiteral("Number of states in"), {10, 10, 500, 50}, QStringLiteral("Times"))};
+    DocGridCell cell = gridCell(0, 0, {0, 0, 600, 200});
+    cell.contentKind = DocGridCell::SeveralLines;
+    grid.gridCells = {cell};
+    ASSERT_TRUE(book.writer.AddPage(1, 1, grid, QString()));
+    ASSERT_EQ(book.writer.SharedStrings().GetSize(), 1);
+    QStringList runs;
+    for (const CSharedRun &run : book.writer.SharedStrings()[0]->runs)
+        runs << run.text;
+    EXPECT_EQ(runs, QStringList({"Number of states in", " the", " analysis"}));
 }
 
 // A 2 x 2 grid at 300 dpi: columns 300 and 900 px, rows 100 and 60 px. The
