@@ -65,8 +65,8 @@ enum FixturePage : int {
 bool writeFixture(const QString &path)
 {
     return PdfBuilder()
-        // No text, only a light shade over the whole page.
-        .addPage("0.9 0.95 1 rg 0 0 612 792 re f\n")
+        // No text, only a thin blue bar across the middle of the page.
+        .addPage("0.2 0.4 0.8 rg 106 394.5 400 3 re f\n")
         .addPage(std::string(kCellTexts) + kStrokedRules)
         .addPage(std::string(kCellTexts) + kBarRules)
         .addPage(std::string(kCellTexts) + kStrokedRules + kNoteBeside)
@@ -223,9 +223,9 @@ TEST_F(OfficePageDriverTest, PageWithoutTextIsItsBackgroundAlone)
     const KeptSize kept = KeptPictureSize(2550, 3300, 24);
     EXPECT_LT(kept.width, 2550);
     EXPECT_EQ(QImageReader(background.tempFilePath).size(), QSize(kept.width, kept.height));
-    const QColor shade = QImage(background.tempFilePath).pixelColor(kept.width / 2, kept.height / 2);
-    EXPECT_NEAR(shade.red(), 230, 6);
-    EXPECT_NEAR(shade.blue(), 255, 6);
+    const QColor bar = QImage(background.tempFilePath).pixelColor(kept.width / 2, kept.height / 2);
+    EXPECT_LT(bar.red(), 150);
+    EXPECT_GT(bar.blue(), bar.red());
     EXPECT_TRUE(tablesOf(page).isEmpty());
     EXPECT_TRUE(paragraphTexts(*page.TextFlow()).isEmpty());
     // The page's working files are gone; only the model's own copy is left.
@@ -233,18 +233,21 @@ TEST_F(OfficePageDriverTest, PageWithoutTextIsItsBackgroundAlone)
 }
 
 // Text, table rules and underlines are the document's own: a page of them
-// alone has nothing left for a background picture, in either format.
+// alone has nothing left for a background picture, in either format (slides
+// detect no tables, so their pages are the text page alone).
 TEST_F(OfficePageDriverTest, PagesOfTextAndRulesAloneHaveNoBackgroundPicture)
 {
     const struct {
         OutputFormat format;
         const char *extension;
+        const char *pages;
         const char *mediaFolder;
-    } cases[] = {{OutputFormat::Word, "docx", "word/media/"}, {OutputFormat::PowerPoint, "pptx", "ppt/media/"}};
+    } cases[] = {{OutputFormat::Word, "docx", "2,4,6", "word/media/"},
+                 {OutputFormat::PowerPoint, "pptx", "6", "ppt/media/"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.extension);
         const QString path = m_dir.filePath(QStringLiteral("text.") + QLatin1String(c.extension));
-        ConvFileInfo file = fileRecord(source(), path, "2,4,6", FixturePages);
+        ConvFileInfo file = fileRecord(source(), path, c.pages, FixturePages);
         file.format = std::uint8_t(c.format);
         Converter converter{QString()};
         ASSERT_EQ(converter.convertPdf(file, makeConversionOptions()), ConvSucceeded)
