@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 Converter::Converter(const QString &applicationFolder)
     : m_applicationFolder(applicationFolder)
@@ -483,8 +484,6 @@ bool Converter::extractPageData(int pageNumber, int resolution, bool detectTable
                                 const ConvFileInfo *file, bool renderWholePage, const QByteArray &pictureExtension,
                                 bool renderBackground)
 {
-    if (!m_context || !document())
-        return false;
     ExtractRequest request;
     request.pageNumber = pageNumber;
     request.resolution = resolution;
@@ -497,6 +496,13 @@ bool Converter::extractPageData(int pageNumber, int resolution, bool detectTable
     request.renderWholePage = renderWholePage;
     request.pictureExtension = pictureExtension;
     request.renderBackground = renderBackground;
+    return extractPageData(std::move(request));
+}
+
+bool Converter::extractPageData(ExtractRequest request)
+{
+    if (!m_context || !document())
+        return false;
     request.temporaryFolder = temporaryFolder();
     releasePageData(false);
     return ::extractPageData(m_context->get(), document(), request, m_fonts, m_pageData, m_pageModel);

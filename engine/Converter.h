@@ -102,6 +102,9 @@ public:
     bool extractPageData(int pageNumber, int resolution, bool detectTables, bool picturesOnly, bool processPictures,
                          bool keepPicturesOutOfBackground, bool integerFontSizes, const ConvFileInfo *file,
                          bool renderWholePage, const QByteArray &pictureExtension, bool renderBackground = true);
+    // The same with the request spelled out (its temporary folder is the
+    // converter's).
+    bool extractPageData(ExtractRequest request);
     void releasePageData(bool clearLines);
     PageModel &pageModel() { return m_pageModel; }
     const PageModel &pageModel() const { return m_pageModel; }

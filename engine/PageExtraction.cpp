@@ -922,19 +922,34 @@ bool extractPageData(fz_context *ctx, fz_document *doc, const ExtractRequest &re
     const fz_irect pixelBox = fz_round_rect(pageRect);
     model.pagePixelBox = {pixelBox.x0, pixelBox.y0, pixelBox.x1, pixelBox.y1};
     const fz_rect scissor = fz_rect_from_irect(pixelBox);
-    // The background picture at the page resolution, or smaller when that
-    // would exceed the pixel cap (a 200-inch page would need 10 GB).
+    // The background picture at the page resolution or the smaller size the
+    // driver asks for, and smaller still when that would exceed the pixel cap
+    // (a 200-inch page would need 10 GB).
+    const int pageWidth = pixelBox.x1 - pixelBox.x0;
+    const int pageHeight = pixelBox.y1 - pixelBox.y0;
+    float wantedX = 1.0f;
+    float wantedY = 1.0f;
+    if (request.backgroundSize && pageWidth > 0 && pageHeight > 0) {
+        const QSize wanted = request.backgroundSize(pageWidth, pageHeight);
+        if (wanted.width() > 0 && wanted.height() > 0) {
+            wantedX = std::min(1.0f, float(wanted.width()) / float(pageWidth));
+            wantedY = std::min(1.0f, float(wanted.height()) / float(pageHeight));
+        }
+    }
+    const auto backgroundTransformOf = [&](float scale) {
+        return fz_scale(z * wantedX * scale, z * wantedY * scale);
+    };
     data.maxPicturePixels = request.maxPicturePixels;
-    data.backgroundScale = scaleWithin(double(pixelBox.x1 - pixelBox.x0) * double(pixelBox.y1 - pixelBox.y0),
-                                       request.maxPicturePixels);
-    fz_matrix backgroundTransform = fz_scale(z * data.backgroundScale, z * data.backgroundScale);
+    data.backgroundScale =
+        scaleWithin(double(pageWidth) * wantedX * double(pageHeight) * wantedY, request.maxPicturePixels);
+    fz_matrix backgroundTransform = backgroundTransformOf(data.backgroundScale);
     fz_irect backgroundBox = fz_round_rect(fz_transform_rect(data.bounds, backgroundTransform));
     // Rounding the box outwards may add a row and a column: shrink until within the cap.
     while (data.backgroundScale < 1.0f
            && double(backgroundBox.x1 - backgroundBox.x0) * double(backgroundBox.y1 - backgroundBox.y0)
                   > request.maxPicturePixels) {
         data.backgroundScale *= 0.99f;
-        backgroundTransform = fz_scale(z * data.backgroundScale, z * data.backgroundScale);
+        backgroundTransform = backgroundTransformOf(data.backgroundScale);
         backgroundBox = fz_round_rect(fz_transform_rect(data.bounds, backgroundTransform));
     }
     const fz_rect backgroundScissor = fz_rect_from_irect(backgroundBox);

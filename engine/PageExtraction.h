@@ -8,9 +8,11 @@
 #include "PageModel.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct ConvFileInfo;
@@ -74,6 +76,11 @@ struct ExtractRequest {
     // Whether the driver uses the background picture; without it the page is
     // never rendered at the page resolution (same model, less work).
     bool renderBackground = true;
+    // The background's pixel size for the page's pixel size at the page
+    // resolution, when the driver keeps it smaller (the Office writers keep
+    // pictures near 800 pixels: rendering larger would only be thrown
+    // away). Unset, or a size that is not smaller: the page's size.
+    std::function<QSize(int pageWidth, int pageHeight)> backgroundSize;
     // Folder of the region pictures when not picturesOnly.
     QString temporaryFolder;
     // The most pixels one picture of the page may have: the background and
@@ -101,8 +108,9 @@ public:
     fz_rect bounds = fz_empty_rect;
     std::unique_ptr<pagelist::DisplayList> list;
     fz_stext_page *textPage = nullptr;
-    // Background, RGB at the page resolution times backgroundScale (1 unless
-    // the page at its resolution would exceed the picture pixel cap).
+    // Background, RGB at the request's background size (the page resolution
+    // unless it asks for less) times backgroundScale (1 unless that size
+    // would exceed the picture pixel cap).
     fz_pixmap *pagePixmap = nullptr;
     float backgroundScale = 1.0f;
     fz_pixmap *regionPixmap = nullptr; // the region being saved

@@ -5,11 +5,14 @@
 //            and a document of two pages whose picture copies and parts
 //            live there;
 //   page 2:  extract at 300 dpi with table detection (none for slides), the
-//            region pictures saved apart from the background; stamp the
+//            region pictures saved apart from the background, the
+//            background rendered at the size the writer keeps pictures at
+//            (KeptPictureSize: 957 x 1238 for a letter page); stamp the
 //            watermark on the background when asked; move the page's lines
 //            into the framed boxes that enclose them; with recognition,
 //            turn the words of each picture into a text box over it; save
-//            the background as "temp.jpg" in the private folder; plan the
+//            the background as "temp.jpg" in the private folder unless it
+//            is blank (then the page has no background picture); plan the
 //            page (see OfficePagePlan.cpp) and hand it to the document as
 //            section 1; delete "temp.jpg" and the region pictures (the
 //            document keeps copies of its own); release the page;
@@ -37,6 +40,7 @@
 #include "PptxWriter.h"
 #include "HtmlWriter.h"
 #include "LineCleanup.h"
+#include "OOXImage.h"
 #include "Watermark.h"
 
 #include <QDir>
@@ -44,8 +48,10 @@
 #include <QTemporaryDir>
 #include <QtDebug>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace layout {
 
@@ -109,14 +115,38 @@ private:
     QStringList m_files;
 };
 
+// Whether any pixel of the RGB picture is not white.
+bool hasInk(const fz_pixmap *pixmap)
+{
+    const size_t rowBytes = size_t(pixmap->w) * size_t(pixmap->n);
+    for (int y = 0; y < pixmap->h; ++y) {
+        const unsigned char *row = pixmap->samples + size_t(y) * size_t(pixmap->stride);
+        if (std::any_of(row, row + rowBytes, [](unsigned char sample) { return sample != 255; }))
+            return true;
+    }
+    return false;
+}
+
 // Extracts and plans the page; plan.width and height are set once the page
-// is extracted.
+// is extracted; background is the background picture's file, or empty when
+// the page has none.
 bool planPage(Converter &converter, const QString &workFolder, int pageNumber, const ConversionOptions &options,
               bool presentation, const ProgressBand &band, PageScope &scope, OfficePagePlan &plan,
               QString &background)
 {
-    if (!converter.extractPageData(pageNumber, kOfficeResolution, !presentation, false, true, true, false, nullptr,
-                                   false, "jpg"))
+    ExtractRequest request;
+    request.pageNumber = pageNumber;
+    request.resolution = kOfficeResolution;
+    request.detectTables = !presentation;
+    request.processPictures = true;
+    request.pictureExtension = QByteArrayLiteral("jpg");
+    // The writer would decode a page-resolution background at a reduced
+    // scale and encode it again: render it at that size from the start.
+    request.backgroundSize = [](int width, int height) {
+        const KeptSize kept = KeptPictureSize(width, height, 24);
+        return QSize(kept.width, kept.height);
+    };
+    if (!converter.extractPageData(std::move(request)))
         return false;
     PageModel &model = converter.pageModel();
     for (const PictureRegion &region : model.regions) {
@@ -151,7 +181,9 @@ bool planPage(Converter &converter, const QString &workFolder, int pageNumber, c
     if (recognise && !recogniseRegionsAsTextBoxes(converter, page.regions, options, band, kOfficeResolution))
         return false;
 
-    if (pixmap) {
+    // A background without ink (text, table rules and underlines are the
+    // document's own) would only add a white picture to the package.
+    if (pixmap && hasInk(pixmap)) {
         background = QDir(workFolder).filePath(QStringLiteral("temp.jpg"));
         scope.removeLater(background);
         if (!html::saveBackgroundJpeg(ctx, pixmap, background))

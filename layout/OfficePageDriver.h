@@ -14,7 +14,8 @@ namespace layout {
 
 // Converts one page of the converter's open document into page `ordinal`
 // (counting from 1) of the document model: extraction at 300 dpi (with
-// ruled-table detection unless presentation), the watermark on the
+// ruled-table detection unless presentation; the background at the size
+// the writer keeps, and none when it is blank), the watermark on the
 // background, recognised pictures as text boxes when options ask for
 // recognition, then the planned layout (see OfficePagePlan.h). Working files
 // go to workFolder and are deleted before it returns. False when the page

@@ -212,7 +212,8 @@ void buildOfficePage(CDocModel &document, int ordinal, const OfficePagePlan &pla
 {
     document.SetPageSize(ordinal, kOfficeResolution, plan.width, plan.height);
     if (!backgroundFile.isEmpty())
-        document.AddPicture(backgroundFile, DocBox{0, 0, plan.width, plan.height}, kOfficeResolution, true);
+        document.AddPicture(backgroundFile, DocBox{0, 0, plan.width, plan.height}, kOfficeResolution, true,
+                            CDocModel::PictureStorage::AsItIs);
     for (const PlannedPicture &picture : plan.pictures)
         document.AddPicture(picture.file, picture.box, kOfficeResolution, picture.behindText);
     for (const PlannedBand &band : plan.bands) {

@@ -60,8 +60,9 @@ struct OfficePagePlan {
 bool planOfficePage(pagelayout::LayoutPage &page, bool presentation, OfficePagePlan &plan);
 
 // Hands a planned page to the document model as page `ordinal` (counting
-// from 1): its size, the background picture file (when not empty) over the
-// whole page behind the text, the pictures, the bands and the text boxes.
+// from 1): its size, the background picture file (when not empty; made at
+// the size the writer keeps, so stored as it is) over the whole page behind
+// the text, the pictures, the bands and the text boxes.
 // A picture the model cannot take is left out.
 void buildOfficePage(CDocModel &document, int ordinal, const OfficePagePlan &plan, const QString &backgroundFile);
 

@@ -637,6 +637,11 @@ bool closeCells(const std::vector<JunctionPoint> &junctions, const std::vector<E
                     break;
                 for (int i4 : neighbours(junctions, p3, Direction::Left)) {
                     const JunctionPoint &p4 = junctions[i4];
+                    // Only a corner below p can lead back up to it: skip the
+                    // others before the edge tests (a figure of many lines
+                    // has long rows, each junction of which was tested).
+                    if (!near(p4.x, p.x))
+                        continue;
                     const Edge bottom = findEdge(p3, p4, rules, kind);
                     if (!bottom.exists)
                         continue;

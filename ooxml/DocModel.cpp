@@ -328,7 +328,8 @@ bool CDocModel::AddTextBox(const QList<DocLine> &lines, const QList<DocGridCell>
     return FillParagraphs(box, lines, cells, 0, &end);
 }
 
-bool CDocModel::AddPicture(const QString &pictureFile, const DocBox &box, int resolution, bool behindText)
+bool CDocModel::AddPicture(const QString &pictureFile, const DocBox &box, int resolution, bool behindText,
+                           PictureStorage storage)
 {
     if (!m_currentPage || !m_currentPage->PictureLayer() || resolution <= 0 || box.width() <= 0 ||
         box.height() <= 0)
@@ -340,7 +341,7 @@ bool CDocModel::AddPicture(const QString &pictureFile, const DocBox &box, int re
     picture->type = pictureTypeOf(source.read(64));
     if (picture->type == 0)
         return false;
-    if (picture->type == PictureJpeg) {
+    if (picture->type == PictureJpeg && storage == PictureStorage::ReduceLarge) {
         std::unique_ptr<COOXImage> loaded = LoadPicture(pictureFile);
         if (!loaded || !loaded->bytes)
             return false;

@@ -249,10 +249,14 @@ public:
     // are relative to the box. No effect without lines or cells.
     bool AddTextBox(const QList<DocLine> &lines, const QList<DocGridCell> &cells, int left, int top, int right,
                     int bottom);
-    // Takes the picture file into a picture file of the model's own (a large
-    // JPEG re-encoded smaller) and places it (page pixels). The caller's file
-    // is left as it is.
-    bool AddPicture(const QString &pictureFile, const DocBox &box, int resolution, bool behindText);
+    // How AddPicture copies a JPEG: re-encoded smaller when it is large (see
+    // LoadPicture), or byte for byte, for a picture made at the size the
+    // writer keeps (KeptPictureSize) that must not be decoded again.
+    enum class PictureStorage { ReduceLarge, AsItIs };
+    // Takes the picture file into a picture file of the model's own and
+    // places it (page pixels). The caller's file is left as it is.
+    bool AddPicture(const QString &pictureFile, const DocBox &box, int resolution, bool behindText,
+                    PictureStorage storage = PictureStorage::ReduceLarge);
     // A table of the table band (see DocTableInput).
     bool AddTable(const DocTableInput &table);
 

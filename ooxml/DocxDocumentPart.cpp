@@ -84,7 +84,14 @@ private:
     CBrXmlElement *WriteParagraph(CBrXmlElement *parent, const CLineInfo &line, ElementList *floats);
     void WriteTable(CBrXmlElement *parent, const CTableInfo &table, ElementList *floats);
     void WriteTableCell(CBrXmlElement *row, const CTableInfo &table, int r, int c, ElementList *floats);
-    void AddRuns(CBrXmlElement *paragraph, const QString &text, int attrIndex);
+    // The run a paragraph's latest tabs went into: a stretch of tabs in one
+    // character style is one run (a line laid out on a grid is mostly tabs,
+    // and a run each made most of the document's size).
+    struct TabRun {
+        CBrXmlElement *run = nullptr;
+        int attrIndex = -1;
+    };
+    void AddRuns(CBrXmlElement *paragraph, const QString &text, int attrIndex, TabRun &tabs);
 
     CBrDMLWriter m_drawing;
     const CDocModel &m_model;
@@ -249,7 +256,7 @@ std::unique_ptr<CBrXmlElement> BodyWriter::TextBoxRun(const CFrameInfo &frame, i
     return run;
 }
 
-void BodyWriter::AddRuns(CBrXmlElement *paragraph, const QString &text, int attrIndex)
+void BodyWriter::AddRuns(CBrXmlElement *paragraph, const QString &text, int attrIndex, TabRun &tabs)
 {
     const auto addRun = [&]() {
         CBrXmlElement *run = paragraph->AddChild("w:r");
@@ -267,18 +274,27 @@ void BodyWriter::AddRuns(CBrXmlElement *paragraph, const QString &text, int attr
         return run;
     };
     if (!text.contains(QLatin1Char('\t'))) {
+        tabs.run = nullptr;
         addText(addRun(), text);
         return;
     }
-    // One run per tab, and one per stretch of other text between them.
+    // One run per stretch of tabs, and one per stretch of other text
+    // between them.
     int start = 0;
     for (int i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != QLatin1Char('\t'))
             continue;
-        if (i > start)
+        if (i > start) {
             addText(addRun(), text.mid(start, i - start));
-        if (i < text.size())
-            addRun()->AddChild("w:tab", true);
+            tabs.run = nullptr;
+        }
+        if (i < text.size()) {
+            if (!tabs.run || tabs.attrIndex != attrIndex) {
+                tabs.run = addRun();
+                tabs.attrIndex = attrIndex;
+            }
+            tabs.run->AddChild("w:tab", true);
+        }
         start = i + 1;
     }
 }
@@ -290,8 +306,9 @@ CBrXmlElement *BodyWriter::WriteParagraph(CBrXmlElement *parent, const CLineInfo
     if (line.paraAttIndex >= 0)
         AddWordValue(pPr, "w:pStyle", QStringLiteral("Para%1").arg(line.paraAttIndex).toLatin1().constData());
     takeFloats(paragraph, floats);
+    TabRun tabs;
     for (int i = 0; i < line.runTexts.size() && i < line.runAttrs.GetSize(); ++i)
-        AddRuns(paragraph, line.runTexts[i], line.runAttrs[i]);
+        AddRuns(paragraph, line.runTexts[i], line.runAttrs[i], tabs);
     return paragraph;
 }
 

@@ -46,14 +46,22 @@ constexpr int scaledTarget = 800;
 constexpr int scaledQuality = 80;
 constexpr int scaledInitialCapacity = 32768;
 
-// The reduced decode scales by the larger of the two target ratios; when
-// that is 1 or more the picture is no larger than the target, and decoding
-// would keep or even enlarge it, so it is stored as it is.
-bool reducesSize(const ImageHeader &header)
+// The DCT scale numerator (scale m/8) of the reduced decode: the larger of
+// the two target ratios decides.
+int reducedScaleNumerator(int width, int height)
 {
-    const double widthFactor = double(scaledTarget) / header.width;
-    const double heightFactor = double(scaledTarget) / header.height;
-    return JpegScaleNumerator(widthFactor > heightFactor ? widthFactor : heightFactor) < 8;
+    const double widthFactor = double(scaledTarget) / width;
+    const double heightFactor = double(scaledTarget) / height;
+    return JpegScaleNumerator(widthFactor > heightFactor ? widthFactor : heightFactor);
+}
+
+// A picture is re-encoded when it is large and the reduced decode makes it
+// smaller; at scale 1 or more it is no larger than the target, and decoding
+// would keep or even enlarge it, so it is stored as it is.
+bool reducesSize(int width, int height, int bitsPerPixel)
+{
+    return width > 0 && height > 0 && std::int64_t(width) * height * bitsPerPixel > LargePictureBound
+           && reducedScaleNumerator(width, height) < 8;
 }
 
 std::unique_ptr<COOXImage> jpegRecord(char *block, int size)
@@ -163,6 +171,15 @@ std::unique_ptr<COOXImage> NewJpegPicture(const QString &folder, const char *byt
     return image;
 }
 
+KeptSize KeptPictureSize(int width, int height, int bitsPerPixel)
+{
+    if (!reducesSize(width, height, bitsPerPixel))
+        return {width, height};
+    // libjpeg's scaled output size: each side times m/8, rounded up.
+    const std::int64_t m = reducedScaleNumerator(width, height);
+    return {int((width * m + 7) / 8), int((height * m + 7) / 8)};
+}
+
 std::unique_ptr<COOXImage> LoadPicture(const QString &path, bool *scaled)
 {
     if (scaled)
@@ -173,8 +190,7 @@ std::unique_ptr<COOXImage> LoadPicture(const QString &path, bool *scaled)
     const ImageHeader header = ReadJpegInfo(loader);
     if (!header.valid)
         return nullptr;
-    if (std::int64_t(header.width) * header.height * header.bitsPerPixel > LargePictureBound
-        && reducesSize(header)) {
+    if (reducesSize(header.width, header.height, header.bitsPerPixel)) {
         if (std::unique_ptr<COOXImage> image = scaledJpeg(loader)) {
             if (scaled)
                 *scaled = true;

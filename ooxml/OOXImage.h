@@ -68,6 +68,19 @@ std::unique_ptr<COOXImage> NewJpegPicture(const QString &folder, const char *byt
 // Pictures whose width x height x bits per pixel exceed this are re-encoded.
 constexpr std::int64_t LargePictureBound = 2000000;
 
+struct KeptSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The pixel size LoadPicture stores a JPEG of this size and depth (8 or 24
+// bits per pixel) in: the size itself for a small picture, else the reduced
+// decode's, e.g. 2550 x 3300 colour (a letter page at 300 dpi) -> 957 x 1238
+// (scale 3/8). A picture made at this size from the start needs no decode
+// and re-encoding; store it with CDocModel::PictureStorage::AsItIs, since a
+// kept size is not always small enough to pass LoadPicture unchanged.
+KeptSize KeptPictureSize(int width, int height, int bitsPerPixel);
+
 // The JPEG file's bytes as a record (type 1), re-encoded at a reduced scale
 // when it is large (scaled is then set); null when the file is not a
 // readable JPEG or memory runs out.

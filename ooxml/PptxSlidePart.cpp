@@ -65,8 +65,10 @@ bool hasPlacement(const CDocPicture &picture)
 }
 
 // The page's background: its first picture when that lies behind the text
-// and the page fills the slide (a smaller page's picture would be stretched
-// beyond the page, so it stays a picture at its place).
+// over the whole page and the page fills the slide (a smaller page's picture
+// would be stretched beyond the page, so it stays a picture at its place). A
+// page without a background picture may start with a smaller one, which
+// stays at its place too.
 const CDocPicture *backgroundPicture(const CPageInfo &page, const SlideSize &slideSize)
 {
     const CFrameInfo *layer = page.PictureLayer();
@@ -74,7 +76,9 @@ const CDocPicture *backgroundPicture(const CPageInfo &page, const SlideSize &sli
         return nullptr;
     const CDocPicture *first = layer->pictures[0];
     const bool fillsSlide = TwipsToEmu(page.width) == slideSize.cx && TwipsToEmu(page.height) == slideSize.cy;
-    return first->behindText && fillsSlide && hasPlacement(*first) ? first : nullptr;
+    const bool coversPage =
+        first->left <= 0 && first->top <= 0 && first->right >= page.width && first->bottom >= page.height;
+    return first->behindText && fillsSlide && coversPage && hasPlacement(*first) ? first : nullptr;
 }
 
 // p:bg: the background picture stretched over the slide, or white.

@@ -10,6 +10,7 @@
 #include "DocxWriter.h"
 #include "OfficePageDriver.h"
 #include "OfficeReaders.h"
+#include "OOXImage.h"
 #include "OoxmlNames.h"
 #include "PackageChecker.h"
 #include "PackageReader.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -51,7 +53,7 @@ std::string inlinePicture(const std::string &matrix)
 }
 
 enum FixturePage : int {
-    EmptyPage = 1,
+    ShadedPage = 1,
     StrokedTablePage,
     BarTablePage,
     TableWithNotePage,
@@ -63,7 +65,8 @@ enum FixturePage : int {
 bool writeFixture(const QString &path)
 {
     return PdfBuilder()
-        .addPage("")
+        // No text, only a thin blue bar across the middle of the page.
+        .addPage("0.2 0.4 0.8 rg 106 394.5 400 3 re f\n")
         .addPage(std::string(kCellTexts) + kStrokedRules)
         .addPage(std::string(kCellTexts) + kBarRules)
         .addPage(std::string(kCellTexts) + kStrokedRules + kNoteBeside)
@@ -202,7 +205,7 @@ protected:
 TEST_F(OfficePageDriverTest, PageWithoutTextIsItsBackgroundAlone)
 {
     ModelConverter converter(work());
-    const CPageInfo &page = convertToModel(converter, EmptyPage);
+    const CPageInfo &page = convertToModel(converter, ShadedPage);
     EXPECT_EQ(page.width, 12240); // 612 points
     EXPECT_EQ(page.height, 15840);
     ASSERT_EQ(page.frames.GetSize(), 2) << "picture layer and text flow, no text box";
@@ -215,10 +218,52 @@ TEST_F(OfficePageDriverTest, PageWithoutTextIsItsBackgroundAlone)
     EXPECT_EQ(background.right, 12240);
     EXPECT_EQ(background.bottom, 15840);
     EXPECT_EQ(background.type, PictureJpeg);
+    // Made at the size the writer keeps pictures at, not at 300 dpi
+    // (2550 x 3300), and stored as it was made.
+    const KeptSize kept = KeptPictureSize(2550, 3300, 24);
+    EXPECT_LT(kept.width, 2550);
+    EXPECT_EQ(QImageReader(background.tempFilePath).size(), QSize(kept.width, kept.height));
+    const QColor bar = QImage(background.tempFilePath).pixelColor(kept.width / 2, kept.height / 2);
+    EXPECT_LT(bar.red(), 150);
+    EXPECT_GT(bar.blue(), bar.red());
     EXPECT_TRUE(tablesOf(page).isEmpty());
     EXPECT_TRUE(paragraphTexts(*page.TextFlow()).isEmpty());
     // The page's working files are gone; only the model's own copy is left.
     EXPECT_EQ(QDir(work()).entryList(QDir::Files), QStringList{QFileInfo(background.tempFilePath).fileName()});
+}
+
+// Text, table rules and underlines are the document's own: a page of them
+// alone has nothing left for a background picture, in either format (slides
+// detect no tables, so their pages are the text page alone).
+TEST_F(OfficePageDriverTest, PagesOfTextAndRulesAloneHaveNoBackgroundPicture)
+{
+    const struct {
+        OutputFormat format;
+        const char *extension;
+        const char *pages;
+        const char *mediaFolder;
+    } cases[] = {{OutputFormat::Word, "docx", "2,4,6", "word/media/"},
+                 {OutputFormat::PowerPoint, "pptx", "6", "ppt/media/"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.extension);
+        const QString path = m_dir.filePath(QStringLiteral("text.") + QLatin1String(c.extension));
+        ConvFileInfo file = fileRecord(source(), path, c.pages, FixturePages);
+        file.format = std::uint8_t(c.format);
+        Converter converter{QString()};
+        ASSERT_EQ(converter.convertPdf(file, makeConversionOptions()), ConvSucceeded)
+            << qPrintable(converter.lastError());
+        EXPECT_EQ(checkPackage(path), QStringList());
+        const QList<ZipEntry> entries = readZipEntries(path);
+        ASSERT_FALSE(entries.isEmpty());
+        for (const ZipEntry &entry : entries)
+            EXPECT_FALSE(entry.name.startsWith(QLatin1String(c.mediaFolder))) << qPrintable(entry.name);
+    }
+    // The same pages in the model: no picture at all.
+    for (const int pageNumber : {int(StrokedTablePage), int(TableWithNotePage), int(LandscapePage)}) {
+        ModelConverter converter(work());
+        const CPageInfo &page = convertToModel(converter, pageNumber);
+        EXPECT_EQ(page.PictureLayer()->pictures.GetSize(), 0) << pageNumber;
+    }
 }
 
 TEST_F(OfficePageDriverTest, RuledTableBecomesOneThreeByTwoTableWithTheRulesBorderStyle)
@@ -298,16 +343,15 @@ TEST_F(OfficePageDriverTest, PictureMeetingTextGoesBehindItAndALonePictureInFron
     ModelConverter converter(work());
     const CPageInfo &page = convertToModel(converter, PicturesPage);
     const CFrameInfo &layer = *page.PictureLayer();
-    ASSERT_EQ(layer.pictures.GetSize(), 3) << "background and two pictures";
-    EXPECT_EQ(layer.pictures[0]->left, 0);
-    EXPECT_TRUE(layer.pictures[0]->behindText);
+    // Nothing else is drawn, so there is no background picture.
+    ASSERT_EQ(layer.pictures.GetSize(), 2) << "the two pictures alone";
     const struct {
         int left, top; // twips
         bool behind;
     } expected[] = {{1440, 3840, true}, {8000, 11840, false}};
     for (const auto &e : expected) {
         bool found = false;
-        for (int i = 1; i < layer.pictures.GetSize(); ++i) {
+        for (int i = 0; i < layer.pictures.GetSize(); ++i) {
             const CDocPicture &picture = *layer.pictures[i];
             if (std::abs(picture.left - e.left) > 30 || std::abs(picture.top - e.top) > 30)
                 continue;
@@ -335,8 +379,8 @@ TEST_F(OfficePageDriverTest, RecognisedPictureBecomesATextBoxOverThePicture)
         ModelConverter converter(work());
         ASSERT_EQ(converter.convertPdf(fileRecord(scanned, output(), "1", 1), options), ConvSucceeded);
         const CPageInfo &page = *converter.document.Page(0);
-        ASSERT_EQ(page.PictureLayer()->pictures.GetSize(), 2) << "background and the picture";
-        const CDocPicture &picture = *page.PictureLayer()->pictures[1];
+        ASSERT_EQ(page.PictureLayer()->pictures.GetSize(), 1) << "the picture, no blank background";
+        const CDocPicture &picture = *page.PictureLayer()->pictures[0];
         EXPECT_NEAR(picture.left, 1440, 30);
         EXPECT_NEAR(picture.top, 2688, 30);
         EXPECT_EQ(paragraphTexts(*page.TextFlow()), QStringList{"Caption"});

@@ -132,8 +132,12 @@ TEST(DocxWriter, RunTextsSpacesTabsAndSizes)
         {QStringLiteral(" lead"), 10.0f, runXml(1, "<w:t xml:space=\"preserve\"> lead</w:t>")},
         {QStringLiteral("a b"), 10.0f, runXml(1, "<w:t>a b</w:t>")},
         {QStringLiteral("a<&>\"b"), 10.0f, runXml(1, "<w:t>a&lt;&amp;&gt;&quot;b</w:t>")},
-        {QStringLiteral("\t\t\t"), 10.0f, runXml(1, "<w:tab />").repeated(3)},
+        // A stretch of tabs is one run.
+        {QStringLiteral("\t\t\t"), 10.0f, runXml(1, "<w:tab /><w:tab /><w:tab />")},
         {QStringLiteral("a\tb"), 10.0f, runXml(1, "<w:t>a</w:t>") + runXml(1, "<w:tab />") + runXml(1, "<w:t>b</w:t>")},
+        {QStringLiteral("\ta\t\tb\t"), 10.0f,
+         runXml(1, "<w:tab />") + runXml(1, "<w:t>a</w:t>") + runXml(1, "<w:tab /><w:tab />") +
+             runXml(1, "<w:t>b</w:t>") + runXml(1, "<w:tab />")},
         {QStringLiteral("big"), 12.0f, runXml(1, "<w:t>big</w:t>", size12)},
     };
     for (const Case &c : cases) {

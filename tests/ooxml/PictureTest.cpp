@@ -377,6 +377,36 @@ TEST(LoadPicture, LargeGreyPictureIsReencodedAtSevenEighths)
     EXPECT_GT(qGray(decoded.pixel(800, 400)), 180);
 }
 
+TEST(LoadPicture, KeptSizeIsTheSizeLoadPictureStores)
+{
+    const struct {
+        int width, height, bits;
+        int keptWidth, keptHeight;
+    } cases[] = {
+        {200, 200, 24, 200, 200},     // below the bound
+        {300, 300, 24, 300, 300},     // above it, but no larger than the target
+        {1000, 1000, 8, 875, 875},    // scale 7/8, as LoadPicture stores it
+        {2550, 3300, 24, 957, 1238},  // a letter page at 300 dpi: scale 3/8, rounded up
+        {3300, 2550, 24, 1238, 957},  // the same, landscape
+        {2480, 3508, 24, 930, 1316},  // A4 at 300 dpi
+        {1700, 2200, 24, 850, 1100},  // a letter page at 200 dpi: scale 4/8
+        {0, 100, 24, 0, 100},         // no picture: left as it is
+    };
+    for (const auto &c : cases) {
+        const KeptSize kept = KeptPictureSize(c.width, c.height, c.bits);
+        EXPECT_EQ((std::array<int, 2>{kept.width, kept.height}), (std::array<int, 2>{c.keptWidth, c.keptHeight}))
+            << c.width << " x " << c.height;
+    }
+    // What LoadPicture stores for a page is that size.
+    QTemporaryDir temp;
+    const QString path = temp.filePath("page.jpg");
+    ASSERT_TRUE(writeFile(path, jpegBytes(1700, 2200, false)));
+    std::unique_ptr<COOXImage> image = LoadPicture(path);
+    ASSERT_NE(image, nullptr);
+    const ImageHeader header = headerOf(recordBytes(*image));
+    EXPECT_EQ((std::array<int, 2>{header.width, header.height}), (std::array<int, 2>{850, 1100}));
+}
+
 TEST(LoadPicture, SmallPicturesAreStoredByteForByte)
 {
     // 200 x 200 colour is below the bound (960,000); 300 x 300 is above it

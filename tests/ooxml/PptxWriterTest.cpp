@@ -327,12 +327,14 @@ TEST(PptxWriter, BackgroundAndPictures)
         const char *name;
         bool behindText;
         int pageWidth; // the other page is Letter
+        bool coversPage; // else the first picture is half the page wide
         bool background;
     };
     const Case cases[] = {
-        {"behind the text on a slide-sized page", true, LetterWidth, true},
-        {"in front of the text", false, LetterWidth, false},
-        {"on a page narrower than the slide", true, LetterWidth - 300, false},
+        {"behind the text on a slide-sized page", true, LetterWidth, true, true},
+        {"in front of the text", false, LetterWidth, true, false},
+        {"on a page narrower than the slide", true, LetterWidth - 300, true, false},
+        {"behind the text on part of the page", true, LetterWidth, false, false},
     };
     for (const Case &c : cases) {
         QTemporaryDir temp;
@@ -341,7 +343,8 @@ TEST(PptxWriter, BackgroundAndPictures)
         ASSERT_TRUE(writer.SetPageSize(1, 300, c.pageWidth, LetterHeight));
         const QString png = temp.filePath(QStringLiteral("p.png"));
         ASSERT_TRUE(writePng(png));
-        ASSERT_TRUE(writer.AddPicture(png, DocBox{0, 0, c.pageWidth, LetterHeight}, 300, c.behindText));
+        const int firstWidth = c.coversPage ? c.pageWidth : c.pageWidth / 2;
+        ASSERT_TRUE(writer.AddPicture(png, DocBox{0, 0, firstWidth, LetterHeight}, 300, c.behindText));
         ASSERT_TRUE(writer.AddPicture(png, DocBox{300, 300, 600, 500}, 300, false));
         ASSERT_TRUE(writer.SetPageSize(2, 300, LetterWidth, LetterHeight));
         SavedPptx saved;
