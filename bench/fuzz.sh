@@ -6,6 +6,9 @@
 #
 # Crashing inputs are written to build-fuzz/findings/TARGET/; the growing
 # corpora live in build-fuzz/corpus/TARGET/. Runs at the lowest priority.
+# FUZZ_TIMEOUT (default 120 s) is the time one input may take before it
+# counts as a hang; libFuzzer measures it in wall time, so on a busy machine
+# a fuzzer at the lowest priority needs room to wait for a core.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-1800}
@@ -49,7 +52,7 @@ for target in $targets; do
     dict=
     [ "$target" = fuzz_pdf ] && dict=-dict=$here/bench/fuzz/pdf.dict
     (cd "$build/findings/$target" && nice -n 19 "$build/bench/fuzz/$target" $dict -max_total_time="$seconds" \
-        -rss_limit_mb=2048 -timeout=30 -max_len=400000 -artifact_prefix="$build/findings/$target/" \
+        -rss_limit_mb=2048 -timeout="${FUZZ_TIMEOUT:-120}" -max_len=400000 -artifact_prefix="$build/findings/$target/" \
         "$build/corpus/$target" >"$build/findings/$target.log" 2>&1 || true) &
 done
 wait

@@ -177,7 +177,16 @@ namespace {
 
 constexpr float kNoMin = 100000000.0f;
 
-int roundHalfUp(float value) { return int(value + 0.5f); }
+// To whole pixels; a damaged page can place text billions of points away
+// (or at no number at all), which no int holds: such places end at the limit.
+int roundHalfUp(float value)
+{
+    constexpr float kLimit = 1.0e9f;
+    const float rounded = value + 0.5f;
+    if (!(rounded > -kLimit))
+        return -int(kLimit);
+    return rounded < kLimit ? int(rounded) : int(kLimit);
+}
 
 struct SpanExtent {
     float minX0 = kNoMin;
@@ -274,16 +283,16 @@ bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int ver
             extent.maxY1 = std::max(extent.maxY1, r.y1);
         }
         appendCode(span, ch->c,
-                   {roundHalfUp(r.x0), int(r.y0 + 0.5f + float(verticalOffset)), roundHalfUp(r.x1),
-                    int(r.y1 + 0.5f + float(verticalOffset))});
+                   {roundHalfUp(r.x0), roundHalfUp(r.y0 + float(verticalOffset)), roundHalfUp(r.x1),
+                    roundHalfUp(r.y1 + float(verticalOffset))});
         taken.push_back({ch->c, along});
     }
     if (span.text.isEmpty() || (extent.minY0 == kNoMin && extent.maxY1 == 0.0f))
         return false;
     if (dir.x > 0 && std::fabs(dir.y) < 0.1f * dir.x)
         textmarks::attachAccentMarks(span.text, span.charBoxes);
-    span.box = {roundHalfUp(extent.minX0), int(extent.minY0 + 0.5f + float(verticalOffset)),
-                roundHalfUp(extent.maxX1), int(extent.maxY1 + 0.5f + float(verticalOffset))};
+    span.box = {roundHalfUp(extent.minX0), roundHalfUp(extent.minY0 + float(verticalOffset)),
+                roundHalfUp(extent.maxX1), roundHalfUp(extent.maxY1 + float(verticalOffset))};
     return true;
 }
 
@@ -361,8 +370,8 @@ void buildPageLines(fz_context *ctx, fz_stext_page *textPage, int resolution, bo
             if (line->dir.x > 0 && std::fabs(line->dir.y) < 0.1f * line->dir.x)
                 textmarks::attachAccentSpans(pageLine.spans);
             const float offset = float(model.verticalOffset);
-            pageLine.box = {int(0.5f + lineExtent.minX0), int(0.5f + lineExtent.minY0 + offset),
-                            int(0.5f + lineExtent.maxX1), int(0.5f + lineExtent.maxY1 + offset)};
+            pageLine.box = {roundHalfUp(lineExtent.minX0), roundHalfUp(lineExtent.minY0 + offset),
+                            roundHalfUp(lineExtent.maxX1), roundHalfUp(lineExtent.maxY1 + offset)};
             model.lines.append(std::move(pageLine));
         }
     }
@@ -615,8 +624,12 @@ void groupPictureRegions(DisplayList &list, fz_rect pageBounds, bool picturesOnl
         if (picturesOnly || !node.isPath())
             continue;
         const float area = (node.box.x1 - node.box.x0) * (node.box.y1 - node.box.y0);
-        if (area >= pageArea * 2.0f / 3.0f)
-            continue; // a page background stays in the background
+        if (area >= pageArea * 2.0f / 3.0f) {
+            // A page background stays in the background, also when the
+            // table detector left it to this pass as no rule.
+            node.disposition = pagelist::DrawnInBackground;
+            continue;
+        }
         // Every path starts a region of its own; the merge joins the paths
         // and pictures that meet.
         node.disposition = pagelist::PathKeptOut;

@@ -123,7 +123,7 @@ PictureHeader tiffHeader(QIODevice &device, bool bigEndian)
         }
         if (width <= 0 || height <= 0)
             return {};
-        if (width * height > largest.width * largest.height) {
+        if (double(width) * double(height) > largest.pixels()) {
             largest.width = width;
             largest.height = height;
         }
@@ -259,7 +259,7 @@ int copyPictureForRecognition(const QString &sourcePath, const QString &copyPath
                     .arg(shownSource);
         return ConvCannotOpen;
     }
-    if (header.width * header.height > maxPicturePixels()) {
+    if (header.pixels() > double(maxPicturePixels())) {
         error = QStringLiteral("the picture %1 is too large to recognise (%2 x %3 pixels)")
                     .arg(shownSource)
                     .arg(header.width)

@@ -19,6 +19,9 @@ struct PictureHeader {
     std::int64_t width = 0;
     std::int64_t height = 0;
     bool isValid() const { return kind != PictureKind::Unknown && width > 0 && height > 0; }
+    // Width times height; a declared size can reach 2^32 a side, whose
+    // product no 64-bit integer holds.
+    double pixels() const { return double(width) * double(height); }
 };
 
 // Reads only the header (and, for JPEG and TIFF, the markers or directories

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     QFile::remove(copy);
     QString error;
     const int result = ocr::copyPictureForRecognition(source, copy, error);
-    const bool acceptable = header.isValid() && header.width * header.height <= ocr::maxPicturePixels();
+    const bool acceptable = header.isValid() && header.pixels() <= double(ocr::maxPicturePixels());
     if ((result == ConvSucceeded) != acceptable)
         __builtin_trap();
     return 0;

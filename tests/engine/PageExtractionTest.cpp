@@ -298,6 +298,18 @@ TEST_F(PageExtractionTest, StrokedSegmentUnderlines)
     EXPECT_EQ(m_model.lines.first().spans.first().underline, 1);
 }
 
+TEST_F(PageExtractionTest, TextPlacedBeyondAnyPixelNumberEndsAtTheLimit)
+{
+    // A damaged page (found by fuzzing) moves its text 4e10 points away.
+    ASSERT_TRUE(extract("BT /F1 12 Tf 100 700 Td (Near) Tj 0 -42949672960 Td (Far) Tj ET", withPictures()));
+    ASSERT_EQ(m_model.lines.size(), 2);
+    for (const PageLine &line : m_model.lines) {
+        EXPECT_LE(line.box.y0, line.box.y1);
+        EXPECT_GE(line.box.y0, -1000000000);
+        EXPECT_LE(line.box.y1, 1000000000);
+    }
+}
+
 TEST_F(PageExtractionTest, FullPageRectangleStaysInTheBackground)
 {
     ASSERT_TRUE(extract("1 1 0 rg 0 0 612 792 re f BT /F1 12 Tf 100 700 Td (On yellow) Tj ET", withPictures()));
@@ -501,6 +513,30 @@ void markFirstFillAsRule(fz_context *, pagelist::DisplayList &list, QList<TableC
     cell.top = verticalOffset + int(resolution);
     cells.append(cell);
     hasText = false;
+}
+
+// The layout module's detector hands every path that is no rule to the
+// picture pass.
+void markEveryPathAsNoRule(fz_context *, pagelist::DisplayList &list, QList<TableCell> &, float, int, bool &hasText)
+{
+    for (DisplayNode &node : list.nodes()) {
+        if (node.isPath())
+            node.disposition = pagelist::PathKeptOut;
+    }
+    hasText = true;
+}
+
+TEST_F(PageExtractionTest, FullPageShadeLeftByTheTableDetectorIsDrawnInTheBackground)
+{
+    setTableDetector(markEveryPathAsNoRule);
+    ExtractRequest request = withPictures();
+    request.detectTables = true;
+    const bool ok = extract("1 1 0 rg 0 0 612 792 re f BT /F1 12 Tf 100 700 Td (On yellow) Tj ET", request);
+    setTableDetector(nullptr);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(m_model.regions.isEmpty());
+    EXPECT_EQ(firstNode(NodeKind::FillPath)->disposition, int(pagelist::DrawnInBackground));
+    EXPECT_EQ(backgroundAt(300, 300), QColor(255, 255, 0));
 }
 
 TEST_F(PageExtractionTest, TableDetectorSeam)

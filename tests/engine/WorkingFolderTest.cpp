@@ -214,6 +214,10 @@ TEST(RecognitionInput, CopyRefusesLinksSpecialFilesHugeAndForeignPictures)
     QByteArray huge = pictureBytes(small, "PNG");
     qToBigEndian<quint32>(20000, huge.data() + 16);
     qToBigEndian<quint32>(20000, huge.data() + 20);
+    // Sides whose product no 64-bit integer holds (found by fuzzing).
+    QByteArray vast = huge;
+    qToBigEndian<quint32>(3553874899u, vast.data() + 16);
+    qToBigEndian<quint32>(3553874899u, vast.data() + 20);
     const QString good = write("good.png", pictureBytes(small, "PNG"));
 
     // Someone else's file behind a link at the copy's name keeps its mode and bytes.
@@ -232,6 +236,7 @@ TEST(RecognitionInput, CopyRefusesLinksSpecialFilesHugeAndForeignPictures)
         {"good", good, dir.filePath(QStringLiteral("copy1.png")), ConvSucceeded, ""},
         {"planted link", good, planted, ConvFailed, "working copy"},
         {"huge", write("huge.png", huge), dir.filePath(QStringLiteral("copy2.png")), ConvFailed, "too large"},
+        {"vast", write("vast.png", vast), dir.filePath(QStringLiteral("copy7.png")), ConvFailed, "too large"},
         {"text", write("text.png", "no picture"), dir.filePath(QStringLiteral("copy3.png")), ConvCannotOpen, "not a PNG"},
         {"folder", dir.path(), dir.filePath(QStringLiteral("copy4.png")), ConvCannotOpen, "not a regular file"},
         {"device", QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("copy5.png")), ConvCannotOpen,
