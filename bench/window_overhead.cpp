@@ -47,6 +47,8 @@ double commandLineSeconds(const QStringList &files, const QString &outputFolder)
     for (const QString &path : files) {
         ConvFileInfo file = makeConvFileInfo(QDir::toNativeSeparators(path));
         file.format = quint8(OutputFormat::Text);
+        setField(file.pageRange, QByteArrayLiteral("All"));
+        file.pageCount = 3; // what loading the file would have counted
         setField(file.outputPath, QDir(outputFolder).filePath(QStringLiteral("cli-%1.txt").arg(++index)));
         worker.startAfterWait(file, options);
         worker.wait();
@@ -100,6 +102,14 @@ int main(int argc, char **argv)
 
     const double cli = commandLineSeconds(files, work.filePath(QStringLiteral("cli")));
     const double window = windowSeconds(files, work.filePath(QStringLiteral("window")));
+    // Both halves must have converted every file, or the times compare nothing.
+    for (const char *half : {"cli", "window"}) {
+        const qsizetype written = QDir(work.filePath(QLatin1String(half))).entryList({QStringLiteral("*.txt")}, QDir::Files).size();
+        if (written != count) {
+            std::fprintf(stderr, "%s: %d of %d files converted\n", half, int(written), count);
+            return 1;
+        }
+    }
     std::printf("| files | command line s | window s | window / command line | window overhead per file ms |\n");
     std::printf("|---|---|---|---|---|\n");
     std::printf("| %d | %.2f | %.2f | %.2f | %.1f |\n", count, cli, window, window / cli,
