@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // The exit question answered by the test instead of a message box.
@@ -63,6 +65,25 @@ QPushButton *button(QWidget &window, const char *name)
 {
     return window.findChild<QPushButton *>(QString::fromLatin1(name));
 }
+
+// The main window in an interface language, shown and laid out.
+class ShownWindow {
+public:
+    explicit ShownWindow(int language) : m_language(language)
+    {
+        if (!m_language.config())
+            return;
+        m_window = std::make_unique<TestDlg>(*m_language.config());
+        m_window->show();
+        QCoreApplication::processEvents();
+    }
+    // Null when the settings could not be loaded.
+    TestDlg *window() const { return m_window.get(); }
+
+private:
+    apptest::InterfaceLanguage m_language;
+    std::unique_ptr<TestDlg> m_window;
+};
 
 void touch(const QString &path)
 {
@@ -362,11 +383,9 @@ TEST_F(MainWindowTest, EveryHeaderFitsItsColumn)
         const char *pagesHeader;
     } cases[] = {{0, "Total Pages"}, {5, "Seiten gesamt"}};
     for (const auto &c : cases) {
-        apptest::InterfaceLanguage language(c.language);
-        ASSERT_NE(language.config(), nullptr);
-        TestDlg window(*language.config());
-        window.show();
-        QCoreApplication::processEvents();
+        const ShownWindow shown(c.language);
+        ASSERT_NE(shown.window(), nullptr);
+        TestDlg &window = *shown.window();
         const QHeaderView *header = window.fileTable()->horizontalHeader();
         const QAbstractItemModel *model = window.fileTable()->model();
         ASSERT_EQ(model->headerData(filelist::PagesColumn, Qt::Horizontal).toString(),
@@ -467,11 +486,9 @@ TEST_F(MainWindowTest, FormatCaptionsAreWrittenInTheInterfaceLanguage)
     const char *const buttons[] = {"btnWord", "btnExcel", "btnImage", "btnPowerPoint",
                                    "btnHtml", "btnEPUB",  "btnText",  "btnOCR"};
     for (const auto &c : cases) {
-        apptest::InterfaceLanguage language(c.language);
-        ASSERT_NE(language.config(), nullptr);
-        TestDlg window(*language.config());
-        window.show();
-        QCoreApplication::processEvents();
+        const ShownWindow shown(c.language);
+        ASSERT_NE(shown.window(), nullptr);
+        TestDlg &window = *shown.window();
         EXPECT_EQ(button(window, "btnImage")->text(), QString::fromUtf8(c.image)) << c.language;
         for (const char *name : buttons) {
             const QPushButton *format = button(window, name);
