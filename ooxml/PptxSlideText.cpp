@@ -2,17 +2,21 @@
 //
 // Example: a paragraph of the model with exact line spacing 288 twips and
 // the runs "\t\t\t" (Arial 9.5, the tab run, whose text starts 72 twips from
-// the frame's left edge), "Net " and "sales" (both Arial 12, black) becomes
-//   <a:p><a:pPr defTabSz="15240"><a:lnSpc><a:spcPts val="1440" /></a:lnSpc>
-//     <a:tabLst><a:tab pos="45720" algn="l" /></a:tabLst></a:pPr>
-//     <a:r><a:rPr .. sz="950">..</a:rPr><a:t>\t</a:t></a:r>
-//     <a:r><a:rPr .. sz="1200">..</a:rPr><a:t>Net sales</a:t></a:r>
+// the frame's left edge), "Net " and "sales" (Arial 12, black), "\t" (the
+// next tab run, to 1920 twips) and "12" (Arial 12) becomes
+//   <a:p><a:pPr marL="45720" defTabSz="15240"><a:lnSpc><a:spcPts val="1440" />
+//     </a:lnSpc><a:tabLst><a:tab pos="1219200" algn="l" /></a:tabLst></a:pPr>
+//     <a:r><a:rPr .. sz="1200">..</a:rPr><a:t>Net sales\t12</a:t></a:r>
 //     <a:endParaRPr lang="zh-TW" altLang="en-US" sz="1200" /></a:p>
 // The exact line heights keep every line at the height the page had it; an
-// empty spacer paragraph takes the size of the last run before it. A run of
-// tabs becomes a single tab to an explicit stop where the page had the next
-// text, since readers differ in the default tab size they honour (up to 32
-// stops a paragraph; further tab runs keep their tabs).
+// empty spacer paragraph takes the size of the last run before it. The tab
+// run a line starts with becomes the paragraph's left margin: every reader
+// honours a margin, while some readers ignore a paragraph's tab stops and
+// would start every line at their own default stop. A later run of tabs
+// becomes a single tab to an explicit stop where the page had the next text,
+// since readers differ in the default tab size they honour (up to 32 stops a
+// paragraph; further tab runs keep their tabs). Stops are measured from the
+// frame's text edge, not from the margin, so they keep their positions.
 
 #include "PptxSlideText.h"
 
@@ -30,6 +34,9 @@ constexpr std::int32_t MaximumRunSize = 400000;
 constexpr std::int32_t MaximumLineSpacing = 158400; // hundredths of a point
 
 constexpr int MaximumTabStops = 32; // of one paragraph
+// The largest paragraph margin a slide may state (56 inches); text further
+// right on a larger page keeps its tab.
+constexpr std::int64_t MaximumMarginEmu = 51206400;
 
 bool isTabRun(const QString &text)
 {
@@ -144,8 +151,15 @@ bool SlideTextBuilder::AddParagraph(CBrDMLShape &shape, const CLineInfo &line)
         if (attr < 0 || attr >= m_model.TextAttrCount())
             continue;
         QString text = line.runTexts[i];
-        // A run of tabs becomes one tab to a stop where the text after it
-        // starts, so it lands there whatever default tab size a reader uses.
+        // The tab run the line starts with places the paragraph's text: the
+        // margin does it, and the run is left out.
+        if (i == 0 && isTabRun(text) && tabRun < line.tabTargets.GetSize() &&
+            TwipsToEmu(line.tabTargets[tabRun]) <= MaximumMarginEmu) {
+            paragraph->properties.marginLeft = std::int32_t(TwipsToEmu(line.tabTargets[tabRun++]));
+            continue;
+        }
+        // A later run of tabs becomes one tab to a stop where the text after
+        // it starts, so it lands there whatever default tab size a reader uses.
         if (isTabRun(text) && tabRun < line.tabTargets.GetSize() &&
             paragraph->properties.tabStops.GetSize() < MaximumTabStops) {
             paragraph->properties.tabStops.Add(std::int32_t(TwipsToEmu(line.tabTargets[tabRun++])));

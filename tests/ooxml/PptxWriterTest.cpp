@@ -226,8 +226,8 @@ TEST(PptxWriter, AdjacentRunsWithEqualAttributesShareOneRun)
     tail.bold = true;
     tail.red = 0xC0;
     // The first span starts 100 pixels (480 twips, 20 default tab stops)
-    // right of the page's edge: a tab run in the default attributes comes
-    // first, written as one tab to a stop there.
+    // right of the page's edge: the tab run the line starts with becomes the
+    // paragraph's left margin.
     addTextLine(writer, {makeSpan(QStringLiteral("Net "), 100, 0, 200, 50), makeSpan(QStringLiteral("sales"), 200, 0, 300, 50),
                          bang, far, tail});
     SavedPptx saved;
@@ -237,19 +237,17 @@ TEST(PptxWriter, AdjacentRunsWithEqualAttributesShareOneRun)
     const QList<QByteArray> texts = elementsNamed(slide, "a:t");
     // "far" follows "!" 80 pixels later: a tab run in its own attributes,
     // which joins its text; "tail" has the same attributes and no gap.
-    EXPECT_EQ(texts, QList<QByteArray>({"<a:t>\t</a:t>", "<a:t>Net sales</a:t>", "<a:t>!</a:t>",
-                                        "<a:t>\tfartail</a:t>"}));
-    // The stops: 480 and 1920 twips (400 pixels) from the left edge.
+    EXPECT_EQ(texts, QList<QByteArray>({"<a:t>Net sales</a:t>", "<a:t>!</a:t>", "<a:t>\tfartail</a:t>"}));
+    // The margin: 480 twips; the stop: 1920 twips (400 pixels) from the
+    // frame's left edge, as if there were no margin.
     EXPECT_EQ(elementsNamed(slide, "a:pPr"),
-              QList<QByteArray>({"<a:pPr defTabSz=\"15240\"><a:lnSpc><a:spcPts val=\"1200\" /></a:lnSpc><a:tabLst>"
-                                 "<a:tab pos=\"304800\" algn=\"l\" /><a:tab pos=\"1219200\" algn=\"l\" /></a:tabLst>"
-                                 "</a:pPr>"}));
+              QList<QByteArray>({"<a:pPr marL=\"304800\" defTabSz=\"15240\"><a:lnSpc><a:spcPts val=\"1200\" /></a:lnSpc>"
+                                 "<a:tabLst><a:tab pos=\"1219200\" algn=\"l\" /></a:tabLst></a:pPr>"}));
     const QList<QByteArray> properties = elementsNamed(slide, "a:rPr");
-    ASSERT_EQ(properties.size(), 4);
-    EXPECT_EQ(properties[0], runProperties(950));
-    EXPECT_EQ(properties[1], runProperties(1200));
-    EXPECT_EQ(properties[2], runProperties(1200, " b=\"1\""));
-    EXPECT_EQ(properties[3], runProperties(1200, " b=\"1\"", "Arial", "C00000"));
+    ASSERT_EQ(properties.size(), 3);
+    EXPECT_EQ(properties[0], runProperties(1200));
+    EXPECT_EQ(properties[1], runProperties(1200, " b=\"1\""));
+    EXPECT_EQ(properties[2], runProperties(1200, " b=\"1\"", "Arial", "C00000"));
     EXPECT_EQ(elementsNamed(slide, "a:endParaRPr"),
               QList<QByteArray>({"<a:endParaRPr lang=\"zh-TW\" altLang=\"en-US\" sz=\"1200\" b=\"1\" />"}));
 }
