@@ -6,6 +6,7 @@
 #include "MCsFileUploader.h"
 #include "MCsMessageHelper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +20,11 @@
 
 namespace {
 
-// The texts of the form are translated in the context of the form class.
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("MCsExceptionDlgClass", text);
-}
+// The texts of the form are translated in the context of the form class,
+// declared so that lupdate files them there too.
+struct FormText {
+    Q_DECLARE_TR_FUNCTIONS(MCsExceptionDlgClass)
+};
 
 // The field value the server expects as the upload's description.
 const char kUploadDescription[] = "OrvaneLab";
@@ -45,7 +46,7 @@ MCsBugReportDialog::MCsBugReportDialog(const diagnostics::CrashHandler &crashHan
 
 void MCsBugReportDialog::buildForm()
 {
-    setWindowTitle(formText("Bug Message"));
+    setWindowTitle(FormText::tr("Bug Message"));
     auto *layout = new QVBoxLayout(this);
 
     auto *pictures = new QHBoxLayout;
@@ -58,14 +59,14 @@ void MCsBugReportDialog::buildForm()
     pictures->addWidget(m_noteMessage, 1);
     layout->addLayout(pictures);
 
-    layout->addWidget(new QLabel(formText("Pay attention to that Bug message below:"), this));
+    layout->addWidget(new QLabel(FormText::tr("Pay attention to that Bug message below:"), this));
     m_bugTextEdit = new QPlainTextEdit(this);
     m_bugTextEdit->setObjectName(QStringLiteral("m_bugTextEdit"));
     m_bugTextEdit->setReadOnly(true);
     layout->addWidget(m_bugTextEdit, 2);
 
-    auto *ask = new QLabel(formText("Please briefly describe how the crash occurred, and then send it to us. "
-                                    "We will respond as soon as possible."),
+    auto *ask = new QLabel(FormText::tr("Please briefly describe how the crash occurred, and then send it to us. "
+                                        "We will respond as soon as possible."),
                            this);
     ask->setWordWrap(true);
     layout->addWidget(ask);
@@ -80,9 +81,9 @@ void MCsBugReportDialog::buildForm()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_saveButton = new QPushButton(formText("Send the report"), this);
+    m_saveButton = new QPushButton(FormText::tr("Send the report"), this);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
-    auto *cancelButton = new QPushButton(formText("Cancel"), this);
+    auto *cancelButton = new QPushButton(FormText::tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(m_saveButton);
     buttons->addWidget(cancelButton);

@@ -242,6 +242,66 @@
         <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
         <translation>没有已安装的程序可以打开 docx、xlsx 和 pptx 等文件。是否安装可以打开它们的办公套件？</translation>
     </message>
+    <message>
+        <source>No output file name could be prepared in %1.</source>
+        <translation>无法在 %1 中准备输出文件名。</translation>
+    </message>
+    <message>
+        <source>The converter is still busy.</source>
+        <translation>转换器仍在忙碌中。</translation>
+    </message>
+    <message>
+        <source>Converting %1 of %2</source>
+        <translation>正在转换 %1 / %2</translation>
+    </message>
+    <message>
+        <source>The file needs its password.</source>
+        <translation>此文件需要密码。</translation>
+    </message>
+    <message>
+        <source>The conversion failed.</source>
+        <translation>转换失败。</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>无法打开文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped: neither a PDF nor a picture.</source>
+        <translation>
+            <numerusform>已跳过 %n 个文件：既不是 PDF 也不是图片。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong password. Please enter the password of "%1" again.</source>
+        <translation>密码错误。请重新输入“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1".</source>
+        <translation>请输入“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>Wrong password: "%1" stays locked.</source>
+        <translation>密码错误：“%1”仍保持锁定。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped file(s) skipped: OCR takes pictures (PNG, JPG, BMP, TIFF); choose another format for PDF files.</source>
+        <translation>
+            <numerusform>已跳过拖放的 %n 个文件：OCR 处理图片（PNG、JPG、BMP、TIFF）；PDF 文件请选择其他格式。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped file(s) skipped: this format takes PDF files; choose OCR for pictures.</source>
+        <translation>
+            <numerusform>已跳过拖放的 %n 个文件：此格式处理 PDF 文件；图片请选择 OCR。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open this address:
+%1</source>
+        <translation>无法启动网页浏览器。请打开此网址：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -502,6 +562,102 @@
     <message>
         <source>Images (*.jpg *.bmp *.png *.gif *tif)</source>
         <translation>图片 (*.jpg *.bmp *.png *.gif *tif)</translation>
+    </message>
+</context>
+<context>
+    <name>MCsBugReportDialog</name>
+    <message>
+        <source>%1 has been recovered from an Internal Program Error!</source>
+        <translation>%1 已从内部程序错误中恢复！</translation>
+    </message>
+    <message>
+        <source>This build has no crash report server, so the report cannot be sent.</source>
+        <translation>此版本没有崩溃报告服务器，因此无法发送报告。</translation>
+    </message>
+    <message>
+        <source>Uploading...			</source>
+        <translation>正在上传...			</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Error: can't open file %1</source>
+        <translation>错误：无法打开文件 %1</translation>
+    </message>
+    <message>
+        <source>User Break!</source>
+        <translation>用户已中断！</translation>
+    </message>
+    <message>
+        <source>Report state successfully!</source>
+        <translation>报告已成功发送！</translation>
+    </message>
+</context>
+<context>
+    <name>MCsMessageHelper</name>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>An Error has been detected. </source>
+        <translation>检测到错误。 </translation>
+    </message>
+    <message>
+        <source>Reason : </source>
+        <translation>原因： </translation>
+    </message>
+    <message>
+        <source>Note!</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Please note: </source>
+        <translation>请注意： </translation>
+    </message>
+</context>
+<context>
+    <name>MCsExceptionDlgClass</name>
+    <message>
+        <source>Bug Message</source>
+        <translation>崩溃报告</translation>
+    </message>
+    <message>
+        <source>Pay attention to that Bug message below:</source>
+        <translation>错误信息如下：</translation>
+    </message>
+    <message>
+        <source>Please briefly describe how the crash occurred, and then send it to us. We will respond as soon as possible.</source>
+        <translation>请简要描述崩溃是如何发生的，然后发送给我们。我们会尽快回复。</translation>
+    </message>
+    <message>
+        <source>Send the report</source>
+        <translation>发送报告</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>diagnostics::MCsFileUploader</name>
+    <message>
+        <source>Error: this build has no crash report server</source>
+        <translation>错误：此版本没有崩溃报告服务器</translation>
+    </message>
+    <message>
+        <source>Error: can't open file %1</source>
+        <translation>错误：无法打开文件 %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>网络错误：%1</translation>
     </message>
 </context>
 </TS>

@@ -242,6 +242,66 @@
         <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
         <translation>docx, xlsx, pptx 파일을 여는 프로그램이 설치되어 있지 않습니다. 이 파일을 여는 오피스 제품군을 설치하시겠습니까?</translation>
     </message>
+    <message>
+        <source>No output file name could be prepared in %1.</source>
+        <translation>%1에 출력 파일 이름을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The converter is still busy.</source>
+        <translation>변환기가 아직 작업 중입니다.</translation>
+    </message>
+    <message>
+        <source>Converting %1 of %2</source>
+        <translation>변환 중 %1 / %2</translation>
+    </message>
+    <message>
+        <source>The file needs its password.</source>
+        <translation>이 파일에는 암호가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>The conversion failed.</source>
+        <translation>변환에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>파일을 열 수 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped: neither a PDF nor a picture.</source>
+        <translation>
+            <numerusform>파일 %n개를 건너뛰었습니다: PDF도 그림도 아닙니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong password. Please enter the password of "%1" again.</source>
+        <translation>암호가 틀렸습니다. "%1"의 암호를 다시 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1".</source>
+        <translation>"%1"의 암호를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Wrong password: "%1" stays locked.</source>
+        <translation>암호가 틀렸습니다: "%1"은(는) 잠긴 상태로 남습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped file(s) skipped: OCR takes pictures (PNG, JPG, BMP, TIFF); choose another format for PDF files.</source>
+        <translation>
+            <numerusform>놓은 파일 %n개를 건너뛰었습니다: OCR은 그림(PNG, JPG, BMP, TIFF)을 처리합니다. PDF 파일에는 다른 형식을 선택하십시오.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped file(s) skipped: this format takes PDF files; choose OCR for pictures.</source>
+        <translation>
+            <numerusform>놓은 파일 %n개를 건너뛰었습니다: 이 형식은 PDF 파일을 처리합니다. 그림에는 OCR을 선택하십시오.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open this address:
+%1</source>
+        <translation>웹 브라우저를 시작할 수 없습니다. 다음 주소를 여십시오:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -331,6 +391,273 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>취소(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>MCsBugReportDialog</name>
+    <message>
+        <source>%1 has been recovered from an Internal Program Error!</source>
+        <translation>%1이(가) 내부 프로그램 오류에서 복구되었습니다!</translation>
+    </message>
+    <message>
+        <source>This build has no crash report server, so the report cannot be sent.</source>
+        <translation>이 빌드에는 충돌 보고 서버가 없으므로 보고서를 보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Uploading...			</source>
+        <translation>업로드 중...			</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>Error: can't open file %1</source>
+        <translation>오류: %1 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>User Break!</source>
+        <translation>사용자가 중단했습니다!</translation>
+    </message>
+    <message>
+        <source>Report state successfully!</source>
+        <translation>보고서를 보냈습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>MCsMessageHelper</name>
+    <message>
+        <source>Error!</source>
+        <translation>오류!</translation>
+    </message>
+    <message>
+        <source>An Error has been detected. </source>
+        <translation>오류가 발생했습니다. </translation>
+    </message>
+    <message>
+        <source>Reason : </source>
+        <translation>원인: </translation>
+    </message>
+    <message>
+        <source>Note!</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Please note: </source>
+        <translation>참고: </translation>
+    </message>
+</context>
+<context>
+    <name>MCsExceptionDlgClass</name>
+    <message>
+        <source>Bug Message</source>
+        <translation>충돌 보고서</translation>
+    </message>
+    <message>
+        <source>Pay attention to that Bug message below:</source>
+        <translation>오류 메시지는 다음과 같습니다:</translation>
+    </message>
+    <message>
+        <source>Please briefly describe how the crash occurred, and then send it to us. We will respond as soon as possible.</source>
+        <translation>충돌이 어떻게 발생했는지 간단히 설명한 후 보내 주십시오. 최대한 빨리 답변드리겠습니다.</translation>
+    </message>
+    <message>
+        <source>Send the report</source>
+        <translation>보고서 보내기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>diagnostics::MCsFileUploader</name>
+    <message>
+        <source>Error: this build has no crash report server</source>
+        <translation>오류: 이 빌드에는 충돌 보고 서버가 없습니다</translation>
+    </message>
+    <message>
+        <source>Error: can't open file %1</source>
+        <translation>오류: %1 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>오류: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>네트워크 오류: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>옵션</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Select Language of Program</source>
+        <translation>프로그램 언어 선택</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>언어:</translation>
+    </message>
+    <message>
+        <source>Watermark Setting</source>
+        <translation>워터마크 설정</translation>
+    </message>
+    <message>
+        <source>Label Text:</source>
+        <translation>레이블 텍스트:</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Convert PDF to Excel</source>
+        <translation>PDF를 Excel로 변환</translation>
+    </message>
+    <message>
+        <source>Each page into a single Excel sheet</source>
+        <translation>각 페이지를 별도의 Excel 시트로</translation>
+    </message>
+    <message>
+        <source>Retain the values without formatting</source>
+        <translation>서식 없이 값만 유지</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Retain the values with formatting</source>
+        <translation>서식과 함께 값 유지</translation>
+    </message>
+    <message>
+        <source>Combine all pages into a single Excel sheet</source>
+        <translation>모든 페이지를 하나의 Excel 시트로 합치기</translation>
+    </message>
+    <message>
+        <source>Only retain table content</source>
+        <translation>표 내용만 유지</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Extract Images</source>
+        <translation>이미지 추출</translation>
+    </message>
+    <message>
+        <source>Each page of PDF files as an image</source>
+        <translation>PDF 파일의 각 페이지를 이미지로</translation>
+    </message>
+    <message>
+        <source>Extract all images in the PDF files</source>
+        <translation>PDF 파일의 모든 이미지 추출</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>이미지 형식</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>형식:</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>HTML Setting</source>
+        <translation>HTML 설정</translation>
+    </message>
+    <message>
+        <source>Ignore Hyperlinks</source>
+        <translation>하이퍼링크 무시</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>이미지 설정</translation>
+    </message>
+    <message>
+        <source>Ignore Images</source>
+        <translation>이미지 무시</translation>
+    </message>
+    <message>
+        <source>EPUB</source>
+        <translation>EPUB</translation>
+    </message>
+    <message>
+        <source>Convert PDF to EPUB</source>
+        <translation>PDF를 EPUB로 변환</translation>
+    </message>
+    <message>
+        <source>Text and images to EPUB</source>
+        <translation>텍스트와 이미지를 EPUB로</translation>
+    </message>
+    <message>
+        <source>Each page as an image to EPUB</source>
+        <translation>각 페이지를 이미지로 EPUB에</translation>
+    </message>
+    <message>
+        <source>Book Cover</source>
+        <translation>표지</translation>
+    </message>
+    <message>
+        <source>No book cover</source>
+        <translation>표지 없음</translation>
+    </message>
+    <message>
+        <source>Add a book cover</source>
+        <translation>표지 추가</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>Identify and convert scanning images with OCR technology</source>
+        <translation>OCR 기술로 스캔한 이미지를 인식하여 변환</translation>
+    </message>
+    <message>
+        <source>OCR technology can identify Character from scanning files</source>
+        <translation>OCR 기술은 스캔한 파일의 문자를 인식할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Document Language:</source>
+        <translation>문서 언어:</translation>
+    </message>
+    <message>
+        <source>Activate OCR will slow down the conversion. You can disable it When you convert the ordinary PDF documents.</source>
+        <translation>OCR을 사용하면 변환 속도가 느려집니다. 일반 PDF 문서를 변환할 때는 끌 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>확인(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>취소(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.bmp *.png *.gif *tif)</source>
+        <translation>이미지 (*.jpg *.bmp *.png *.gif *tif)</translation>
     </message>
 </context>
 </TS>

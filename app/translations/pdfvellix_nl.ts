@@ -242,6 +242,69 @@
         <source>No installed program opens the docx, xlsx and pptx files. Would you like to install an office suite that opens them?</source>
         <translation>Geen geïnstalleerd programma opent docx-, xlsx- en pptx-bestanden. Wilt u een kantoorpakket installeren dat ze opent?</translation>
     </message>
+    <message>
+        <source>No output file name could be prepared in %1.</source>
+        <translation>Er kon geen naam voor het uitvoerbestand worden gemaakt in %1.</translation>
+    </message>
+    <message>
+        <source>The converter is still busy.</source>
+        <translation>De converter is nog bezig.</translation>
+    </message>
+    <message>
+        <source>Converting %1 of %2</source>
+        <translation>Converteren: %1 van %2</translation>
+    </message>
+    <message>
+        <source>The file needs its password.</source>
+        <translation>Het bestand vereist een wachtwoord.</translation>
+    </message>
+    <message>
+        <source>The conversion failed.</source>
+        <translation>De conversie is mislukt.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>Het bestand kan niet worden geopend.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) skipped: neither a PDF nor a picture.</source>
+        <translation>
+            <numerusform>%n bestand overgeslagen: geen PDF en geen afbeelding.</numerusform>
+            <numerusform>%n bestanden overgeslagen: geen PDF en geen afbeelding.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong password. Please enter the password of "%1" again.</source>
+        <translation>Onjuist wachtwoord. Voer het wachtwoord van "%1" opnieuw in.</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1".</source>
+        <translation>Voer het wachtwoord van "%1" in.</translation>
+    </message>
+    <message>
+        <source>Wrong password: "%1" stays locked.</source>
+        <translation>Onjuist wachtwoord: "%1" blijft vergrendeld.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped file(s) skipped: OCR takes pictures (PNG, JPG, BMP, TIFF); choose another format for PDF files.</source>
+        <translation>
+            <numerusform>%n neergezet bestand overgeslagen: OCR verwerkt afbeeldingen (PNG, JPG, BMP, TIFF); kies een ander formaat voor PDF-bestanden.</numerusform>
+            <numerusform>%n neergezette bestanden overgeslagen: OCR verwerkt afbeeldingen (PNG, JPG, BMP, TIFF); kies een ander formaat voor PDF-bestanden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dropped file(s) skipped: this format takes PDF files; choose OCR for pictures.</source>
+        <translation>
+            <numerusform>%n neergezet bestand overgeslagen: dit formaat verwerkt PDF-bestanden; kies OCR voor afbeeldingen.</numerusform>
+            <numerusform>%n neergezette bestanden overgeslagen: dit formaat verwerkt PDF-bestanden; kies OCR voor afbeeldingen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open this address:
+%1</source>
+        <translation>Er kon geen webbrowser worden gestart. Open dit adres:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -331,6 +394,273 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>MCsBugReportDialog</name>
+    <message>
+        <source>%1 has been recovered from an Internal Program Error!</source>
+        <translation>%1 is hersteld na een interne programmafout!</translation>
+    </message>
+    <message>
+        <source>This build has no crash report server, so the report cannot be sent.</source>
+        <translation>Deze versie heeft geen server voor crashrapporten; het rapport kan niet worden verzonden.</translation>
+    </message>
+    <message>
+        <source>Uploading...			</source>
+        <translation>Bezig met uploaden...			</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Afbreken</translation>
+    </message>
+    <message>
+        <source>Error: can't open file %1</source>
+        <translation>Fout: bestand %1 kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>User Break!</source>
+        <translation>Afgebroken door de gebruiker!</translation>
+    </message>
+    <message>
+        <source>Report state successfully!</source>
+        <translation>Rapport verzonden!</translation>
+    </message>
+</context>
+<context>
+    <name>MCsMessageHelper</name>
+    <message>
+        <source>Error!</source>
+        <translation>Fout!</translation>
+    </message>
+    <message>
+        <source>An Error has been detected. </source>
+        <translation>Er is een fout opgetreden. </translation>
+    </message>
+    <message>
+        <source>Reason : </source>
+        <translation>Reden: </translation>
+    </message>
+    <message>
+        <source>Note!</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Please note: </source>
+        <translation>Let op: </translation>
+    </message>
+</context>
+<context>
+    <name>MCsExceptionDlgClass</name>
+    <message>
+        <source>Bug Message</source>
+        <translation>Crashrapport</translation>
+    </message>
+    <message>
+        <source>Pay attention to that Bug message below:</source>
+        <translation>Dit is de foutmelding:</translation>
+    </message>
+    <message>
+        <source>Please briefly describe how the crash occurred, and then send it to us. We will respond as soon as possible.</source>
+        <translation>Beschrijf kort hoe de crash ontstond en stuur ons het rapport. We reageren zo snel mogelijk.</translation>
+    </message>
+    <message>
+        <source>Send the report</source>
+        <translation>Rapport verzenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>diagnostics::MCsFileUploader</name>
+    <message>
+        <source>Error: this build has no crash report server</source>
+        <translation>Fout: deze versie heeft geen server voor crashrapporten</translation>
+    </message>
+    <message>
+        <source>Error: can't open file %1</source>
+        <translation>Fout: bestand %1 kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netwerkfout: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDlg</name>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Select Language of Program</source>
+        <translation>Taal van het programma kiezen</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>Watermark Setting</source>
+        <translation>Watermerkinstellingen</translation>
+    </message>
+    <message>
+        <source>Label Text:</source>
+        <translation>Labeltekst:</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Convert PDF to Excel</source>
+        <translation>PDF naar Excel converteren</translation>
+    </message>
+    <message>
+        <source>Each page into a single Excel sheet</source>
+        <translation>Elke pagina in een apart Excel-werkblad</translation>
+    </message>
+    <message>
+        <source>Retain the values without formatting</source>
+        <translation>Waarden behouden zonder opmaak</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Retain the values with formatting</source>
+        <translation>Waarden behouden met opmaak</translation>
+    </message>
+    <message>
+        <source>Combine all pages into a single Excel sheet</source>
+        <translation>Alle pagina's samenvoegen in één Excel-werkblad</translation>
+    </message>
+    <message>
+        <source>Only retain table content</source>
+        <translation>Alleen tabelinhoud behouden</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Extract Images</source>
+        <translation>Afbeeldingen extraheren</translation>
+    </message>
+    <message>
+        <source>Each page of PDF files as an image</source>
+        <translation>Elke pagina van de PDF-bestanden als afbeelding</translation>
+    </message>
+    <message>
+        <source>Extract all images in the PDF files</source>
+        <translation>Alle afbeeldingen uit de PDF-bestanden extraheren</translation>
+    </message>
+    <message>
+        <source>Image Format</source>
+        <translation>Afbeeldingsformaat</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formaat:</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>HTML Setting</source>
+        <translation>HTML-instellingen</translation>
+    </message>
+    <message>
+        <source>Ignore Hyperlinks</source>
+        <translation>Hyperlinks negeren</translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation>Afbeeldingsinstellingen</translation>
+    </message>
+    <message>
+        <source>Ignore Images</source>
+        <translation>Afbeeldingen negeren</translation>
+    </message>
+    <message>
+        <source>EPUB</source>
+        <translation>EPUB</translation>
+    </message>
+    <message>
+        <source>Convert PDF to EPUB</source>
+        <translation>PDF naar EPUB converteren</translation>
+    </message>
+    <message>
+        <source>Text and images to EPUB</source>
+        <translation>Tekst en afbeeldingen naar EPUB</translation>
+    </message>
+    <message>
+        <source>Each page as an image to EPUB</source>
+        <translation>Elke pagina als afbeelding naar EPUB</translation>
+    </message>
+    <message>
+        <source>Book Cover</source>
+        <translation>Omslag</translation>
+    </message>
+    <message>
+        <source>No book cover</source>
+        <translation>Geen omslag</translation>
+    </message>
+    <message>
+        <source>Add a book cover</source>
+        <translation>Omslag toevoegen</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message>
+        <source>OCR</source>
+        <translation>OCR</translation>
+    </message>
+    <message>
+        <source>Identify and convert scanning images with OCR technology</source>
+        <translation>Gescande afbeeldingen met OCR herkennen en converteren</translation>
+    </message>
+    <message>
+        <source>OCR technology can identify Character from scanning files</source>
+        <translation>OCR herkent de tekst in gescande bestanden</translation>
+    </message>
+    <message>
+        <source>Document Language:</source>
+        <translation>Taal van het document:</translation>
+    </message>
+    <message>
+        <source>Activate OCR will slow down the conversion. You can disable it When you convert the ordinary PDF documents.</source>
+        <translation>OCR vertraagt de conversie. U kunt het uitschakelen wanneer u gewone PDF-documenten converteert.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.bmp *.png *.gif *tif)</source>
+        <translation>Afbeeldingen (*.jpg *.bmp *.png *.gif *tif)</translation>
     </message>
 </context>
 </TS>
