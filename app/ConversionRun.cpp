@@ -18,7 +18,7 @@
 
 namespace {
 
-using Text = MainWindowText;
+using mainwindow::Text;
 
 // The poll only follows the running file's progress; the next file starts
 // when the worker's finished() arrives.

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Text = MainWindowText;
+using mainwindow::Text;
 
 QStringList headerLabels()
 {

@@ -210,8 +210,8 @@ TEST(ConversionRunSummary, EnglishCatalogueWordsTheSourceTextsPlainly)
         ASSERT_NE(english.config(), nullptr);
         EXPECT_EQ(runSummaryText(results),
                   QStringLiteral("Conversion Finished. Total = 3, Succeeded = 2, Failed = 1."));
-        EXPECT_EQ(MainWindowText::tr("The folder where the output file is saved can`t be created. Please run the "
-                                     "program again."),
+        EXPECT_EQ(mainwindow::Text::tr("The folder where the output file is saved can`t be created. Please run the "
+                                       "program again."),
                   QStringLiteral("The folder where the output file is saved can't be created. Please run the "
                                  "program again."));
     }
