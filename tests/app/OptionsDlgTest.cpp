@@ -10,10 +10,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -219,6 +224,115 @@ TEST_F(OptionsDlgTest, InterfaceLanguageListAndStoredValues)
     widget<QPushButton>(unlisted, "btnOk")->click();
     EXPECT_EQ(config.iProgramLanguage, 0);
     EXPECT_EQ(config.iDocumentLanguage, 0);
+}
+
+// The width the text of a label or button has inside the widget: after the
+// check mark, inside the skin's border and padding; 0 for other widgets.
+int textRoom(QWidget &widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(&widget))
+        return label->contentsRect().width();
+    auto *button = qobject_cast<QAbstractButton *>(&widget);
+    if (!button)
+        return 0;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QRadioButton *>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<QCheckBox *>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    return widget.style()->subElementRect(contents, &option, &widget).width();
+}
+
+QString shownText(QWidget &widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(&widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(&widget))
+        return QString(button->text()).remove(QLatin1Char('&'));
+    return QString();
+}
+
+// Every visible text of every tab is shown whole: no label or button
+// narrower than its text unless the label wraps, no tab title
+// cut or scrolled away, and the dialog fits the screen.
+void expectNothingClipped(OptionsDlg &dialog, int language)
+{
+    auto *tabs = widget<QTabWidget>(dialog, "tabWidget");
+    QTabBar *bar = tabs->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const QFontMetrics barMetrics(bar->font());
+        EXPECT_LE(barMetrics.horizontalAdvance(tabs->tabText(tab)), bar->tabRect(tab).width())
+            << language << ": tab " << qPrintable(tabs->tabText(tab));
+        EXPECT_LE(bar->tabRect(tab).right(), bar->width() - 1) << language << ": tab " << qPrintable(tabs->tabText(tab));
+        for (QWidget *child : tabs->currentWidget()->findChildren<QWidget *>()) {
+            const QString text = shownText(*child);
+            if (text.isEmpty() || !child->isVisibleTo(&dialog))
+                continue;
+            auto *label = qobject_cast<QLabel *>(child);
+            if (label && label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                    << language << ": " << qPrintable(text);
+                continue;
+            }
+            EXPECT_LE(QFontMetrics(child->font()).horizontalAdvance(text), textRoom(*child))
+                << language << ": " << qPrintable(child->objectName()) << " \"" << qPrintable(text) << '"';
+        }
+    }
+    for (const char *name : {"btnOk", "btnCancel"}) {
+        auto *button = widget<QPushButton>(dialog, name);
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(shownText(*button)), textRoom(*button))
+            << language << ": " << name;
+    }
+    EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width()) << language;
+    EXPECT_LE(dialog.frameGeometry().height(), dialog.screen()->availableGeometry().height()) << language;
+}
+
+// In every interface language the dialog, opened from the window and so in
+// the window's skin, speaks that language and shows each text whole; the
+// longest translations (German, French, Dutch) are the ones that would not
+// fit.
+TEST_F(OptionsDlgTest, EveryLanguageShowsTheDialogTranslatedAndUnclipped)
+{
+    const struct {
+        int language;
+        const char *title;
+        const char *generalTab;
+        const char *allPages;
+        const char *cancel;
+    } cases[] = {
+        {0, "Options", "General", "Combine all pages into a single Excel sheet", "&Cancel"},
+        {1, "옵션", "일반", "모든 페이지를 하나의 Excel 시트로 합치기", "취소(&C)"},
+        {2, "オプション", "全般", "すべてのページを 1 つの Excel シートにまとめる", "キャンセル(&C)"},
+        {3, "选项", "常规", "所有页面合并为一个 Excel 工作表", "取消(&C)"},
+        {4, "選項", "一般", "所有頁面合併為一個 Excel 工作表", "取消(&C)"},
+        {5, "Optionen", "Allgemein", "Alle Seiten in einem Excel-Tabellenblatt zusammenfassen", "&Abbrechen"},
+        {6, "Options", "Général", "Regrouper toutes les pages dans une seule feuille Excel", "&Annuler"},
+        {7, "Opciones", "General", "Combinar todas las páginas en una sola hoja de Excel", "&Cancelar"},
+        {8, "Opções", "Geral", "Combinar todas as páginas em uma única planilha do Excel", "&Cancelar"},
+        {9, "Opzioni", "Generale", "Unisci tutte le pagine in un unico foglio Excel", "&Annulla"},
+        {10, "Opties", "Algemeen", "Alle pagina's samenvoegen in één Excel-werkblad", "&Annuleren"},
+    };
+    for (const auto &c : cases) {
+        apptest::InterfaceLanguage language(c.language);
+        ASSERT_NE(language.config(), nullptr);
+        ConvClientDlg window(*language.config());
+        OptionsDlg dialog(*language.config(), OutputFormat::Text, &window);
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title)) << c.language;
+        auto *tabs = widget<QTabWidget>(dialog, "tabWidget");
+        EXPECT_EQ(tabs->tabText(tabs->indexOf(tabs->findChild<QWidget *>(QStringLiteral("general")))),
+                  QString::fromUtf8(c.generalTab))
+            << c.language;
+        EXPECT_EQ(widget<QRadioButton>(dialog, "rbAllPages")->text(), QString::fromUtf8(c.allPages)) << c.language;
+        EXPECT_EQ(widget<QPushButton>(dialog, "btnCancel")->text(), QString::fromUtf8(c.cancel)) << c.language;
+        expectNothingClipped(dialog, c.language);
+    }
 }
 
 // The window's Options button with the dialog answered by the test: the
