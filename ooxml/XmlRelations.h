@@ -17,7 +17,7 @@ class CXmlRelItem : public BrBase
 public:
     bool external = false; // written with TargetMode "External"
     std::int32_t kind = 0; // RelKind
-    char id[12] = {};
+    char id[16] = {}; // "rId" and any int
     QString target;
     QString second; // unused by the writers
     CBrXmlElement *element = nullptr; // unused by the writers
