@@ -240,7 +240,8 @@ bool OfficeOutput::convertPage(Converter &converter, const ConvFileInfo &, int o
     // Built or given up, the page is complete: the writer stores it and
     // frees it. A page that cannot be stored fails the document's save.
     if (!m_document->model().FinishPage(ordinal)) {
-        qWarning("office: cannot store page %d in %s", pageNumber, qUtf8Printable(QDir::toNativeSeparators(m_folder->path())));
+        qWarning("office: cannot store page %d in %s", pageNumber,
+                 qUtf8Printable(QDir::toNativeSeparators(m_folder->path())));
         return false;
     }
     return converted;

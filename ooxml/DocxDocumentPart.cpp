@@ -493,8 +493,6 @@ DocxStoredBody::~DocxStoredBody()
     m_file.Close(); // before the folder goes with its file
 }
 
-QString DocxStoredBody::FolderPath() const { return m_folder->isValid() ? m_folder->path() : QString(); }
-
 bool DocxStoredBody::AppendPage(const CDocModel &model, int pageIndex)
 {
     if (m_failed || pageIndex != m_pageCount || pageIndex >= model.PageCount())
@@ -518,14 +516,14 @@ bool DocxStoredBody::CopyTo(CBrXmlStream &stream)
     QFile stored(m_file.GetPath());
     if (!stored.open(QIODevice::ReadOnly))
         return false;
-    char chunk[1 << 16];
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
     for (;;) {
-        const qint64 read = stored.read(chunk, sizeof chunk);
+        const qint64 read = stored.read(chunk.data(), chunk.size());
         if (read < 0)
             return false;
         if (read == 0)
             return true;
-        if (!stream.Write(chunk, int(read)))
+        if (!stream.Write(chunk.constData(), int(read)))
             return false;
     }
 }

@@ -50,8 +50,6 @@ public:
     bool CopyTo(CBrXmlStream &stream);
     const CXmlRelItemArray &Relations() const { return m_relations; }
     const BArray<const CDocPicture *> &Pictures() const { return m_pictures; }
-    // The folder holding the file (empty when it could not be made).
-    QString FolderPath() const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;

@@ -213,7 +213,8 @@ bool WriteRelationshipsPart(CBrXmlPackage &package, CBrXmlWriter &writer, const 
 bool WriteRelationshipsFile(const QString &path, CBrXmlWriter &writer, const CXmlRelItemArray &relations,
                             bool internalTargetMode)
 {
-    return WriteXmlFile(path, writer, [&](CBrXmlWriter &w) { return buildRelationships(w, relations, internalTargetMode); });
+    return WriteXmlFile(path, writer,
+                        [&](CBrXmlWriter &w) { return buildRelationships(w, relations, internalTargetMode); });
 }
 
 bool WritePackageRelationships(CBrXmlPackage &package, CBrXmlWriter &writer, PackageFormat format)

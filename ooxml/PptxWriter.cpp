@@ -37,7 +37,7 @@ QByteArray slidePartName(int n) { return "ppt/slides/slide" + QByteArray::number
 
 QByteArray slideRelationsPartName(int n) { return "ppt/slides/_rels/slide" + QByteArray::number(n) + ".xml.rels"; }
 
-// A copy of the record, or null when out of memory.
+// Appends a copy of the record; false when out of memory.
 bool appendCopy(BArray<DMLImgInfo *> &list, const DMLImgInfo &info)
 {
     auto copy = std::make_unique<DMLImgInfo>(info);
@@ -78,7 +78,8 @@ public:
                   WritePptxSlideFile(SlideFile(n, false), writer, model, pageIndex, false, *relations, media);
         const bool twoWays = ok && SlideBackgroundCandidate(*model.Page(pageIndex)) != nullptr;
         if (twoWays) {
-            // Same relationships and media as the other way: kept from that one.
+            // This way places the same relationships and media as the first:
+            // those of the first are the ones kept.
             RelationList sameRelations = newRelations(slideRelationsPartName(n));
             MediaList sameMedia;
             ok = sameRelations->Add(RelSlideLayout, numbered("../slideLayouts/slideLayout", BlankLayout)) &&
@@ -107,9 +108,13 @@ public:
 private:
     QString SlideFile(int n, bool background) const
     {
-        return QDir(m_folder.path()).filePath(QStringLiteral("slide%1%2.xml").arg(n).arg(background ? QLatin1String("-bg") : QLatin1String()));
+        const QLatin1String suffix = background ? QLatin1String("-bg") : QLatin1String();
+        return QDir(m_folder.path()).filePath(QStringLiteral("slide%1%2.xml").arg(n).arg(suffix));
     }
-    QString RelationsFile(int n) const { return QDir(m_folder.path()).filePath(QStringLiteral("slide%1.xml.rels").arg(n)); }
+    QString RelationsFile(int n) const
+    {
+        return QDir(m_folder.path()).filePath(QStringLiteral("slide%1.xml.rels").arg(n));
+    }
 
     QTemporaryDir m_folder;
     BArray<std::uint8_t> m_twoWays;
