@@ -256,3 +256,22 @@ TYPED_TEST(OfficeWriterSave, StoredPagesAreFilesThatGoWithTheWriterHoweverTheSav
         EXPECT_EQ(readBytes(destination) == QByteArray("previous"), c.ending != Ending::Saved) << c.name;
     }
 }
+
+TYPED_TEST(OfficeWriterSave, APageThatCannotBeStoredFailsTheDocument)
+{
+    // The temporary folder is missing while the pages are finished: they
+    // cannot be written out, so the document fails even when the folder is
+    // back for the save, and nothing is left behind.
+    QTemporaryDir temp;
+    const QString destination = temp.filePath(WriterTraits<TypeParam>::fileName());
+    TypeParam writer;
+    ASSERT_TRUE(writer.Begin(2, temp.filePath(QStringLiteral("later"))));
+    addPage(writer, 1);
+    EXPECT_FALSE(writer.FinishPage(1));
+    EXPECT_TRUE(writer.PageStoreFailed());
+    addPage(writer, 2);
+    EXPECT_FALSE(writer.FinishPage(2));
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("later")));
+    EXPECT_EQ(writer.Save(destination), 239);
+    EXPECT_EQ(filesBelow(temp.path()), QStringList({"later"}));
+}
