@@ -15,10 +15,14 @@
 //            is blank (then the page has no background picture); plan the
 //            page (see OfficePagePlan.cpp) and hand it to the document as
 //            section 1; delete "temp.jpg" and the region pictures (the
-//            document keeps copies of its own); release the page;
+//            document keeps copies of its own); release the page; mark
+//            section 1 complete, and the document writes its part of
+//            word/document.xml into the private folder and frees it, so
+//            memory holds one page whatever the page count;
 //   page 5:  the same, as section 2;
-//   finish:  save the package, which replaces "Report.docx" only when it is
-//            complete; the private folder goes.
+//   finish:  save the package (the stored sections copied into
+//            word/document.xml), which replaces "Report.docx" only when it
+//            is complete; the private folder goes.
 //
 // "Report.pptx" is the same with the presentation writer: one slide per
 // page, no table detection, the slide size of the largest page.
@@ -231,8 +235,16 @@ bool OfficeOutput::convertPage(Converter &converter, const ConvFileInfo &, int o
 {
     if (!m_document || !m_folder)
         return false;
-    return convertOfficePage(converter, m_document->model(), m_folder->path(), ordinal, pageNumber, options,
-                             m_presentation);
+    const bool converted = convertOfficePage(converter, m_document->model(), m_folder->path(), ordinal, pageNumber,
+                                             options, m_presentation);
+    // Built or given up, the page is complete: the writer stores it and
+    // frees it. A page that cannot be stored fails the document's save.
+    if (!m_document->model().FinishPage(ordinal)) {
+        qWarning("office: cannot store page %d in %s", pageNumber,
+                 qUtf8Printable(QDir::toNativeSeparators(m_folder->path())));
+        return false;
+    }
+    return converted;
 }
 
 bool OfficeOutput::finish(Converter &, const ConvFileInfo &file)

@@ -38,6 +38,13 @@ bool CBrXmlFile::Write(const char *bytes, std::size_t len)
     return !m_failed;
 }
 
+bool CBrXmlFile::Flush()
+{
+    if (m_file && std::fflush(m_file) != 0)
+        m_failed = true;
+    return m_file && !m_failed;
+}
+
 bool CBrXmlFile::Close()
 {
     if (!m_file)

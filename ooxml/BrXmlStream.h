@@ -25,6 +25,9 @@ public:
 
     bool Open(const QString &path, const char *mode);
     bool Write(const char *bytes, std::size_t len);
+    // Hands the buffered bytes to the file, so it can be read while open;
+    // false when it is not open or any write failed.
+    bool Flush();
     // Closes the file; false when it was never opened, a write failed or the
     // close itself failed.
     bool Close();

@@ -137,6 +137,9 @@ CDocModel::~CDocModel()
         for (int i = 0; layer && i < layer->pictures.GetSize(); ++i)
             QFile::remove(layer->pictures[i]->tempFilePath);
     }
+    for (int i = 0; i < m_storedPictures.GetSize(); ++i)
+        QFile::remove(m_storedPictures[i]->tempFilePath);
+    DeleteAll(m_storedPictures);
     DeleteAll(m_pages);
     DeleteAll(m_paraAtts);
     DeleteAll(m_textAttrs);
@@ -162,7 +165,8 @@ int CDocModel::ToTwips(double pixels) const { return int(std::lround(pixels * 14
 
 bool CDocModel::SetPageSize(int pageNumber, int resolution, int width, int height)
 {
-    if (pageNumber < 1 || pageNumber > m_pages.GetSize() || resolution <= 0 || width <= 0 || height <= 0)
+    if (pageNumber <= m_finishedPages || pageNumber > m_pages.GetSize() || resolution <= 0 || width <= 0 ||
+        height <= 0)
         return false;
     m_resolution = resolution;
     CPageInfo *page = m_pages[pageNumber - 1];
@@ -178,6 +182,57 @@ bool CDocModel::SetPageSize(int pageNumber, int resolution, int width, int heigh
     }
     m_currentPage = page;
     return true;
+}
+
+CDocModel::PageStore CDocModel::StorePage(int) { return PageStore::Kept; }
+
+bool CDocModel::FinishPage(int pageNumber)
+{
+    if (pageNumber < 1 || pageNumber > m_pages.GetSize())
+        return false;
+    while (m_finishedPages < pageNumber) {
+        CPageInfo *page = m_pages[m_finishedPages];
+        if (page == m_currentPage)
+            m_currentPage = nullptr; // a complete page takes no more changes
+        const PageStore stored = m_pageStoreFailed ? PageStore::Failed : StorePage(m_finishedPages);
+        ++m_finishedPages;
+        if (stored == PageStore::Failed) {
+            m_pageStoreFailed = true;
+            return false;
+        }
+        if (stored == PageStore::Stored && !ReleasePage(page)) {
+            m_pageStoreFailed = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CDocModel::ReleasePage(CPageInfo *page)
+{
+    bool kept = true;
+    if (CFrameInfo *layer = page->PictureLayer()) {
+        for (int i = 0; i < layer->pictures.GetSize(); ++i) {
+            if (m_storedPictures.Add(layer->pictures[i]) < 0) {
+                // Out of memory: the stored page lost a picture, so the
+                // document fails; the file goes now rather than leak.
+                QFile::remove(layer->pictures[i]->tempFilePath);
+                delete layer->pictures[i];
+                kept = false;
+            }
+        }
+        layer->pictures.SetSize(0);
+    }
+    DeleteAll(page->frames);
+    return kept;
+}
+
+int CDocModel::HeldPageCount() const
+{
+    int held = 0;
+    for (int p = 0; p < m_pages.GetSize(); ++p)
+        held += m_pages[p]->frames.GetSize() > 0 ? 1 : 0;
+    return held;
 }
 
 CFrameInfo *CDocModel::AddFrame(CPageInfo *page, std::uint8_t kind)
@@ -381,7 +436,7 @@ bool CDocModel::AddPicture(const QString &pictureFile, const DocBox &box, int re
 
 int CDocModel::PictureCount() const
 {
-    int count = 0;
+    int count = m_storedPictures.GetSize();
     for (int p = 0; p < m_pages.GetSize(); ++p) {
         if (const CFrameInfo *layer = m_pages[p]->PictureLayer())
             count += layer->pictures.GetSize();

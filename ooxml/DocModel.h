@@ -12,7 +12,16 @@
 //     frame 1  kind 3  text flow: paragraphs (CLineInfo) and tables (CLineInfo -> CTableInfo)
 //     frame 2… kind 4  text boxes, each with its own paragraphs
 // Paragraph and character formatting live in the document-wide de-duplicated
-// sets CParaAtt and CTextAttrInfo; paragraphs and runs refer to them by index.
+// sets CParaAtt and CTextAttrInfo; paragraphs and runs refer to them by index,
+// and an index never changes once given, so a page can be written out before
+// the document is complete.
+//
+// Pages are filled in order. FinishPage(n) marks pages 1..n complete; a
+// writer that stores pages (both Office writers do) then writes each
+// complete page to its working files and frees its frames, keeping only the
+// page's size and its picture records, so memory holds one page's content
+// whatever the page count. Save writes the stored pages and the pages still
+// held alike.
 
 #include "BArray.h"
 #include "BrBase.h"
@@ -260,6 +269,18 @@ public:
     // A table of the table band (see DocTableInput).
     bool AddTable(const DocTableInput &table);
 
+    // Marks pages 1..pageNumber complete (built, or given up by the driver):
+    // each one not yet stored is offered to StorePage in order and, when
+    // stored, freed. A complete page takes no more changes. False when a page
+    // could not be stored; the document then cannot be saved.
+    bool FinishPage(int pageNumber);
+    // Pages marked complete so far.
+    int FinishedPageCount() const { return m_finishedPages; }
+    // Pages whose frames (paragraphs, tables, text boxes, picture layer) are
+    // in memory.
+    int HeldPageCount() const;
+    bool PageStoreFailed() const { return m_pageStoreFailed; }
+
     // Index of an equal set, or of the appended copy; -1 when out of memory.
     int AddParaAtt(const CParaAtt &att);
     int AddTextAttr(const CTextAttrInfo &attr);
@@ -278,9 +299,18 @@ public:
     int ToTwips(double pixels) const;
 
 protected:
+    enum class PageStore { Kept, Stored, Failed };
+    // Called by FinishPage for each complete page in order (index from 0):
+    // Stored when the page went to the writer's working files and its frames
+    // may go. The plain model has nowhere to store a page and keeps it.
+    virtual PageStore StorePage(int pageIndex);
+
     int m_minimumLineStep = MinimumLineStep;
 
 private:
+    // Frees the page's frames; its picture records move to m_storedPictures.
+    // False when a record could not be kept (out of memory).
+    bool ReleasePage(CPageInfo *page);
     CFrameInfo *AddFrame(CPageInfo *page, std::uint8_t kind);
     bool FillParagraphs(CFrameInfo *frame, const QList<DocLine> &lines, const QList<DocGridCell> &cells,
                         int startPosition, int *endPosition);
@@ -289,6 +319,11 @@ private:
 
     BArray<CPageInfo *> m_pages;
     CPageInfo *m_currentPage = nullptr;
+    int m_finishedPages = 0;
+    bool m_pageStoreFailed = false;
+    // The picture records of freed pages: a stored page's XML refers to them
+    // until the save, and their files go with the model.
+    BArray<CDocPicture *> m_storedPictures;
     BArray<CParaAtt *> m_paraAtts;
     BArray<CTextAttrInfo *> m_textAttrs;
     int m_defaultTextAttr = -1;

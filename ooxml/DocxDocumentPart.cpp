@@ -12,6 +12,12 @@
 // body's closing w:sectPr. A page whose flow ends in a table, or has no
 // paragraph at all, gets an empty paragraph to carry its floating objects
 // and its section break.
+//
+// A page's elements depend only on the page, the document-wide attribute
+// sets (whose indexes never change) and the pictures and relationships of
+// the pages before it, so a finished page is written to the stored body at
+// once (DocxStoredBody) and the save copies those bytes where the page's
+// elements would go: the part is the same whichever way a page came.
 
 #include "BrXmlElement.h"
 #include "BrXmlWriter.h"
@@ -21,6 +27,10 @@
 #include "OoxmlNames.h"
 #include "PackageParts.h"
 #include "XmlRelations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
@@ -459,8 +469,67 @@ void BodyWriter::WriteTableCell(CBrXmlElement *row, const CTableInfo &table, int
 
 } // namespace
 
+bool AddDocumentRelations(CXmlRelItemArray &relations)
+{
+    return relations.Add(RelWebSettings, QStringLiteral("webSettings.xml")) &&
+           relations.Add(RelFontTable, QStringLiteral("fontTable.xml")) &&
+           relations.Add(RelSettings, QStringLiteral("settings.xml")) &&
+           relations.Add(RelStyles, QStringLiteral("styles.xml"));
+}
+
+DocxStoredBody::DocxStoredBody(const QString &tempFolder)
+    : m_folder(std::make_unique<QTemporaryDir>(QDir(tempFolder).filePath(QStringLiteral("pages-XXXXXX"))))
+    , m_relations("word/_rels/document.xml.rels")
+{
+    m_failed = !m_folder->isValid() || !AddDocumentRelations(m_relations) ||
+               !m_file.Open(QDir(m_folder->path()).filePath(QStringLiteral("body.xml")), "wb");
+    if (!m_failed)
+        m_stream = std::make_unique<CBrXmlStream>(&m_file, false);
+}
+
+DocxStoredBody::~DocxStoredBody()
+{
+    m_stream.reset();
+    m_file.Close(); // before the folder goes with its file
+}
+
+bool DocxStoredBody::AppendPage(const CDocModel &model, int pageIndex)
+{
+    if (m_failed || pageIndex != m_pageCount || pageIndex >= model.PageCount())
+        return false;
+    CBrXmlWriter xml; // element factory only: the body goes straight to the file
+    BodyWriter bodyWriter(xml, model, m_relations, m_pictures);
+    CBrXmlElement body("w:body");
+    const bool lastPage = pageIndex == model.PageCount() - 1;
+    m_failed = !bodyWriter.WritePage(&body, *model.Page(pageIndex), lastPage) || !body.WriteChildren(*m_stream) ||
+               m_stream->HasFailed();
+    if (m_failed)
+        return false;
+    ++m_pageCount;
+    return true;
+}
+
+bool DocxStoredBody::CopyTo(CBrXmlStream &stream)
+{
+    if (m_failed || !m_file.Flush())
+        return false;
+    QFile stored(m_file.GetPath());
+    if (!stored.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = stored.read(chunk.data(), chunk.size());
+        if (read < 0)
+            return false;
+        if (read == 0)
+            return true;
+        if (!stream.Write(chunk.constData(), int(read)))
+            return false;
+    }
+}
+
 bool WriteDocxDocument(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocModel &model,
-                       CXmlRelItemArray &relations, BArray<const CDocPicture *> &pictures,
+                       DocxStoredBody *stored, CXmlRelItemArray &relations, BArray<const CDocPicture *> &pictures,
                        const DocxBodyHooks &hooks)
 {
     return WriteXmlPart(package, writer, "word/document.xml", [&](CBrXmlWriter &w) {
@@ -471,7 +540,17 @@ bool WriteDocxDocument(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocM
         CBrXmlElement *body = root->AddChild("w:body");
         BodyWriter bodyWriter(w, model, relations, pictures);
         const int pageCount = model.PageCount();
-        for (int p = 0; p < pageCount; ++p) {
+        const int storedPages = stored ? stored->PageCount() : 0;
+        if (storedPages > 0) {
+            if (hooks.stopRequested && hooks.stopRequested())
+                return false;
+            // The start tags first; the stored pages go inside w:body.
+            if (!w.FlushElement(body, false) || !stored->CopyTo(*w.GetStream()))
+                return false;
+            if (hooks.progress)
+                hooks.progress(double(storedPages) / pageCount);
+        }
+        for (int p = storedPages; p < pageCount; ++p) {
             if (hooks.stopRequested && hooks.stopRequested())
                 return false;
             const bool lastPage = p == pageCount - 1;

@@ -16,22 +16,29 @@
 namespace {
 
 // The parts in the order they are added to the package.
-bool buildPackage(CBrXmlPackage &package, const CDocModel &model, const DocxBodyHooks &hooks)
+bool buildPackage(CBrXmlPackage &package, const CDocModel &model, DocxStoredBody *stored, const DocxBodyHooks &hooks)
 {
     CBrXmlWriter writer;
+    // Copies, so that a cancelled save can be tried again.
     CXmlRelItemArray relations("word/_rels/document.xml.rels");
-    relations.Add(RelWebSettings, QStringLiteral("webSettings.xml"));
-    relations.Add(RelFontTable, QStringLiteral("fontTable.xml"));
-    relations.Add(RelSettings, QStringLiteral("settings.xml"));
-    relations.Add(RelStyles, QStringLiteral("styles.xml"));
     BArray<const CDocPicture *> pictures;
+    if (stored) {
+        if (!relations.AddCopiesOf(stored->Relations()))
+            return false;
+        for (int i = 0; i < stored->Pictures().GetSize(); ++i) {
+            if (pictures.Add(stored->Pictures()[i]) < 0)
+                return false;
+        }
+    } else if (!AddDocumentRelations(relations)) {
+        return false;
+    }
 
     bool ok = WritePackageRelationships(package, writer, PackageFormat::Word) &&
               WriteWordAppProperties(package, writer, model.PageCount()) &&
               WriteCoreProperties(package, writer, PackageFormat::Word) &&
               WriteCustomProperties(package, writer) && WriteDocxWebSettings(package, writer) &&
               WriteDocxFontTable(package, writer, model) &&
-              WriteDocxDocument(package, writer, model, relations, pictures, hooks) &&
+              WriteDocxDocument(package, writer, model, stored, relations, pictures, hooks) &&
               WriteDocxSettings(package, writer) && WriteDocxStyles(package, writer, model);
     if (!ok)
         return false;
@@ -57,12 +64,24 @@ bool buildPackage(CBrXmlPackage &package, const CDocModel &model, const DocxBody
 
 } // namespace
 
+CDocxWriter::CDocxWriter() = default;
+
+CDocxWriter::~CDocxWriter() = default;
+
+CDocModel::PageStore CDocxWriter::StorePage(int pageIndex)
+{
+    if (!m_storedBody)
+        m_storedBody = std::make_unique<DocxStoredBody>(TempFolder());
+    return m_storedBody->AppendPage(*this, pageIndex) ? PageStore::Stored : PageStore::Failed;
+}
+
 int CDocxWriter::Save(const QString &destination)
 {
-    if (PageCount() == 0)
+    if (PageCount() == 0 || PageStoreFailed())
         return WordSaveCodes.failed;
     const DocxBodyHooks hooks{m_stopRequested, m_progress};
     return SaveOfficeDocument(
-        destination, TempFolder(), [&](CBrXmlPackage &package) { return buildPackage(package, *this, hooks); },
+        destination, TempFolder(),
+        [&](CBrXmlPackage &package) { return buildPackage(package, *this, m_storedBody.get(), hooks); },
         WordSaveCodes);
 }

@@ -1,6 +1,7 @@
 #include "PackageParts.h"
 
 #include "BrXmlPackage.h"
+#include "BrXmlStream.h"
 #include "BrXmlWriter.h"
 #include "OoxmlNames.h"
 #include "XmlRelations.h"
@@ -154,6 +155,24 @@ bool writeContentTypes(CBrXmlPackage &package, CBrXmlWriter &writer,
     });
 }
 
+bool buildRelationships(CBrXmlWriter &writer, const CXmlRelItemArray &relations, bool internalTargetMode)
+{
+    CBrXmlElement *root = writer.CreateRoot("Relationships");
+    writer.AddNamespace(root, "xmlns", 1);
+    for (int i = 0; i < relations.GetSize(); ++i) {
+        const CXmlRelItem *item = relations.GetAt(i);
+        if (!item)
+            continue;
+        const char *mode = item->external ? "External" : (internalTargetMode ? "Internal" : nullptr);
+        // A relationship without a Type is refused by Office readers.
+        const char *type = RelationshipType(item->kind);
+        if (!type)
+            return false;
+        addRelationship(root, item->id, type, item->target, mode);
+    }
+    return true;
+}
+
 } // namespace
 
 bool WriteXmlPart(CBrXmlPackage &package, CBrXmlWriter &writer, const char *partName,
@@ -169,25 +188,33 @@ bool WriteXmlPart(CBrXmlPackage &package, CBrXmlWriter &writer, const char *part
     return built && flushed && closed;
 }
 
+bool WriteXmlFile(const QString &path, CBrXmlWriter &writer, const std::function<bool(CBrXmlWriter &)> &build)
+{
+    CBrXmlFile file;
+    if (!file.Open(path, "wb"))
+        return false;
+    CBrXmlStream stream(&file, false);
+    writer.SetStream(&stream);
+    const bool built = build(writer);
+    const bool flushed = writer.Flush();
+    writer.SetStream(nullptr);
+    const bool closed = file.Close();
+    return built && flushed && closed;
+}
+
 bool WriteRelationshipsPart(CBrXmlPackage &package, CBrXmlWriter &writer, const CXmlRelItemArray &relations,
                             bool internalTargetMode)
 {
     return WriteXmlPart(package, writer, relations.GetPartName().constData(), [&](CBrXmlWriter &w) {
-        CBrXmlElement *root = w.CreateRoot("Relationships");
-        w.AddNamespace(root, "xmlns", 1);
-        for (int i = 0; i < relations.GetSize(); ++i) {
-            const CXmlRelItem *item = relations.GetAt(i);
-            if (!item)
-                continue;
-            const char *mode = item->external ? "External" : (internalTargetMode ? "Internal" : nullptr);
-            // A relationship without a Type is refused by Office readers.
-            const char *type = RelationshipType(item->kind);
-            if (!type)
-                return false;
-            addRelationship(root, item->id, type, item->target, mode);
-        }
-        return true;
+        return buildRelationships(w, relations, internalTargetMode);
     });
+}
+
+bool WriteRelationshipsFile(const QString &path, CBrXmlWriter &writer, const CXmlRelItemArray &relations,
+                            bool internalTargetMode)
+{
+    return WriteXmlFile(path, writer,
+                        [&](CBrXmlWriter &w) { return buildRelationships(w, relations, internalTargetMode); });
 }
 
 bool WritePackageRelationships(CBrXmlPackage &package, CBrXmlWriter &writer, PackageFormat format)

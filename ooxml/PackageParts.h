@@ -5,6 +5,7 @@
 
 #include "BArray.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -20,9 +21,16 @@ enum class PackageFormat { Word, Spreadsheet, Presentation };
 bool WriteXmlPart(CBrXmlPackage &package, CBrXmlWriter &writer, const char *partName,
                   const std::function<bool(CBrXmlWriter &)> &build);
 
+// The same into a file of its own, for a part written before its package
+// exists (a stored page); the package takes the file with AddFilePart.
+bool WriteXmlFile(const QString &path, CBrXmlWriter &writer, const std::function<bool(CBrXmlWriter &)> &build);
+
 // The relationship part named by the list; internalTargetMode writes
 // TargetMode "Internal" on the relationships that are not external.
 bool WriteRelationshipsPart(CBrXmlPackage &package, CBrXmlWriter &writer, const CXmlRelItemArray &relations,
+                            bool internalTargetMode = false);
+// The same into a file of its own.
+bool WriteRelationshipsFile(const QString &path, CBrXmlWriter &writer, const CXmlRelItemArray &relations,
                             bool internalTargetMode = false);
 
 // "_rels/.rels"

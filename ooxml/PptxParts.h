@@ -24,6 +24,8 @@ class CBrXmlElement;
 class CBrXmlPackage;
 class CBrXmlWriter;
 class CDocModel;
+class CDocPicture;
+class CPageInfo;
 class CXmlRelItemArray;
 
 // Identifiers: the master takes the first value of the running identifier,
@@ -53,11 +55,22 @@ inline std::int64_t TwipsToEmu(std::int64_t twips) { return twips * 635; }
 // limits.
 SlideSize PresentationSlideSize(const CDocModel &model);
 
+// The picture that becomes the slide background when the page has the
+// slide's size: the page's first picture, when it lies behind the text over
+// the whole page; else null.
+const CDocPicture *SlideBackgroundCandidate(const CPageInfo &page);
+bool PageFillsSlide(const CPageInfo &page, const SlideSize &slideSize);
+
 // "ppt/slides/slide<n>.xml" for the page (index from 0). The slide's
 // relationships go to relations (rId1 is the layout, added by the caller);
 // each picture placed adds a relationship and a media part record.
 bool WritePptxSlide(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocModel &model, int pageIndex,
                     const SlideSize &slideSize, CXmlRelItemArray &relations, BArray<DMLImgInfo *> &media);
+// The same slide into a file of its own, before the slide size is known:
+// with candidateAsBackground, the page's background candidate (if any) is
+// the slide background, else every picture stays a picture.
+bool WritePptxSlideFile(const QString &path, CBrXmlWriter &writer, const CDocModel &model, int pageIndex,
+                        bool candidateAsBackground, CXmlRelItemArray &relations, BArray<DMLImgInfo *> &media);
 
 // "ppt/slideMasters/slideMaster<n>.xml" with its layout identifier list
 // (first layout identifier on), placeholders and text styles.

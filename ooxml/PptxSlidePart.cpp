@@ -15,6 +15,14 @@
 // Shape identifiers count from 2 in each slide (1 is the shape tree) so they
 // are unique within it. A run of tabs becomes one tab to an explicit stop
 // where the page had the text after it (see PptxSlideText.cpp).
+//
+// Only the background depends on more than the page: its picture becomes
+// the slide background when the page has the slide's size, known when the
+// last page is. A slide stored before that (PptxStoredSlides) is written
+// both ways when its page has a background candidate, and the save takes
+// the one that fits. Both ways give the slide the same relationships and
+// media, in the same order: the candidate is the page's first picture, and
+// placed as a picture it is again the first to get one.
 
 #include "PptxParts.h"
 
@@ -71,14 +79,7 @@ bool hasPlacement(const CDocPicture &picture)
 // stays at its place too.
 const CDocPicture *backgroundPicture(const CPageInfo &page, const SlideSize &slideSize)
 {
-    const CFrameInfo *layer = page.PictureLayer();
-    if (!layer || layer->pictures.GetSize() == 0)
-        return nullptr;
-    const CDocPicture *first = layer->pictures[0];
-    const bool fillsSlide = TwipsToEmu(page.width) == slideSize.cx && TwipsToEmu(page.height) == slideSize.cy;
-    const bool coversPage =
-        first->left <= 0 && first->top <= 0 && first->right >= page.width && first->bottom >= page.height;
-    return first->behindText && fillsSlide && coversPage && hasPlacement(*first) ? first : nullptr;
+    return PageFillsSlide(page, slideSize) ? SlideBackgroundCandidate(page) : nullptr;
 }
 
 // p:bg: the background picture stretched over the slide, or white.
@@ -193,7 +194,36 @@ bool addShapeTree(CBrXmlElement *spTree, SlideContext &slide, const CDocPicture 
     return true;
 }
 
+bool buildSlide(CBrXmlWriter &w, CBrXmlPackage *package, const CDocModel &model, const CPageInfo &page,
+                const CDocPicture *background, CXmlRelItemArray &relations, BArray<DMLImgInfo *> &media)
+{
+    CBrDMLWriter dml(w, package, DmlFlavour::Presentation);
+    SlideContext slide{model, page, relations, media, dml};
+    CBrXmlElement *root = CreatePresentationRoot(w, "p:sld");
+    CBrXmlElement *cSld = root->AddChild("p:cSld");
+    if (!addBackground(cSld, slide, background) || !addShapeTree(cSld->AddChild("p:spTree"), slide, background))
+        return false;
+    root->AddChild("p:clrMapOvr")->AddChild("a:masterClrMapping", true);
+    return true;
+}
+
 } // namespace
+
+const CDocPicture *SlideBackgroundCandidate(const CPageInfo &page)
+{
+    const CFrameInfo *layer = page.PictureLayer();
+    if (!layer || layer->pictures.GetSize() == 0)
+        return nullptr;
+    const CDocPicture *first = layer->pictures[0];
+    const bool coversPage =
+        first->left <= 0 && first->top <= 0 && first->right >= page.width && first->bottom >= page.height;
+    return first->behindText && coversPage && hasPlacement(*first) ? first : nullptr;
+}
+
+bool PageFillsSlide(const CPageInfo &page, const SlideSize &slideSize)
+{
+    return TwipsToEmu(page.width) == slideSize.cx && TwipsToEmu(page.height) == slideSize.cy;
+}
 
 bool WritePptxSlide(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocModel &model, int pageIndex,
                     const SlideSize &slideSize, CXmlRelItemArray &relations, BArray<DMLImgInfo *> &media)
@@ -203,14 +233,18 @@ bool WritePptxSlide(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocMode
     const CPageInfo &page = *model.Page(pageIndex);
     const QByteArray partName = "ppt/slides/slide" + QByteArray::number(pageIndex + 1) + ".xml";
     return WriteXmlPart(package, writer, partName.constData(), [&](CBrXmlWriter &w) {
-        CBrDMLWriter dml(w, &package, DmlFlavour::Presentation);
-        SlideContext slide{model, page, relations, media, dml};
-        CBrXmlElement *root = CreatePresentationRoot(w, "p:sld");
-        CBrXmlElement *cSld = root->AddChild("p:cSld");
-        const CDocPicture *background = backgroundPicture(page, slideSize);
-        if (!addBackground(cSld, slide, background) || !addShapeTree(cSld->AddChild("p:spTree"), slide, background))
-            return false;
-        root->AddChild("p:clrMapOvr")->AddChild("a:masterClrMapping", true);
-        return true;
+        return buildSlide(w, &package, model, page, backgroundPicture(page, slideSize), relations, media);
+    });
+}
+
+bool WritePptxSlideFile(const QString &path, CBrXmlWriter &writer, const CDocModel &model, int pageIndex,
+                        bool candidateAsBackground, CXmlRelItemArray &relations, BArray<DMLImgInfo *> &media)
+{
+    if (pageIndex < 0 || pageIndex >= model.PageCount())
+        return false;
+    const CPageInfo &page = *model.Page(pageIndex);
+    const CDocPicture *background = candidateAsBackground ? SlideBackgroundCandidate(page) : nullptr;
+    return WriteXmlFile(path, writer, [&](CBrXmlWriter &w) {
+        return buildSlide(w, nullptr, model, page, background, relations, media);
     });
 }

@@ -27,3 +27,13 @@ CXmlRelItem *CXmlRelItemArray::Add(std::int32_t kind, const QString &target, boo
     }
     return item;
 }
+
+bool CXmlRelItemArray::AddCopiesOf(const CXmlRelItemArray &other)
+{
+    for (int i = 0; i < other.GetSize(); ++i) {
+        const CXmlRelItem *item = other.GetAt(i);
+        if (item && !Add(item->kind, item->target, item->external))
+            return false;
+    }
+    return true;
+}

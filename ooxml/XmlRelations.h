@@ -17,7 +17,7 @@ class CXmlRelItem : public BrBase
 public:
     bool external = false; // written with TargetMode "External"
     std::int32_t kind = 0; // RelKind
-    char id[12] = {};
+    char id[16] = {}; // "rId" and any int
     QString target;
     QString second; // unused by the writers
     CBrXmlElement *element = nullptr; // unused by the writers
@@ -31,6 +31,9 @@ public:
 
     // Appends a relationship with the next identifier; null when out of memory.
     CXmlRelItem *Add(std::int32_t kind, const QString &target, bool external = false);
+    // Appends a copy of each of other's relationships, in order (so a list
+    // started empty gets the same identifiers); false when out of memory.
+    bool AddCopiesOf(const CXmlRelItemArray &other);
     const QByteArray &GetPartName() const { return m_partName; }
 
 private:

@@ -360,3 +360,27 @@ TEST(DocModel, TableCellAlignmentComparesTextWithCell)
         EXPECT_EQ(style.vAlign, c.vAlign) << c.text.y0;
     }
 }
+
+TEST(DocModel, FinishedPagesTakeNoMoreChangesAndThePlainModelKeepsThem)
+{
+    // The plain model has nowhere to store pages: finishing marks them
+    // complete, in order, and they stay whole for the caller to read.
+    QTemporaryDir temp;
+    CDocModel model;
+    ASSERT_TRUE(model.Begin(3, temp.path()));
+    ASSERT_TRUE(model.SetPageSize(1, 300, 2480, 3508));
+    const QList<DocLine> lines{makeLine({makeSpan(QStringLiteral("kept"), 0, 0, 100, 50)})};
+    ASSERT_TRUE(model.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, 2480, 3508}, true));
+    EXPECT_FALSE(model.FinishPage(0));
+    EXPECT_FALSE(model.FinishPage(4));
+    ASSERT_TRUE(model.FinishPage(2)); // page 2, never built, is complete too
+    EXPECT_EQ(model.FinishedPageCount(), 2);
+    EXPECT_EQ(model.HeldPageCount(), 1);
+    EXPECT_EQ(model.Page(0)->TextFlow()->items.GetSize(), 1);
+    EXPECT_FALSE(model.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, 2480, 3508}, true));
+    EXPECT_FALSE(model.SetPageSize(1, 300, 2480, 3508));
+    EXPECT_FALSE(model.SetPageSize(2, 300, 2480, 3508));
+    EXPECT_TRUE(model.SetPageSize(3, 300, 2480, 3508));
+    EXPECT_TRUE(model.FinishPage(1)); // already complete
+    EXPECT_FALSE(model.PageStoreFailed());
+}
