@@ -6,16 +6,19 @@ namespace layout {
 
 namespace {
 
-// Families an Office reader has or maps to a metric-compatible font.
+// Families that every Office reader draws with their own widths: the core
+// Windows families, which other systems' readers map to metric-compatible
+// fonts (Liberation, Carlito, Caladea; Verdana to DejaVu Sans, of nearly
+// its width), and those fonts themselves. A family
+// such as Garamond or Tahoma is on Windows but has no such counterpart
+// elsewhere, where the reader's wide fallback made a page of Garamond wrap
+// onto two.
 const QStringList &knownFamilies()
 {
     static const QStringList families{
-        "Arial", "Arial Black", "Arial Narrow", "Book Antiqua", "Bookman Old Style", "Calibri", "Cambria",
-        "Candara", "Century Gothic", "Comic Sans MS", "Consolas", "Constantia", "Corbel", "Courier New",
-        "Garamond", "Georgia", "Impact", "Lucida Console", "Lucida Sans Unicode", "Palatino Linotype",
-        "Segoe UI", "Tahoma", "Times New Roman", "Trebuchet MS", "Verdana", "Liberation Sans",
-        "Liberation Serif", "Liberation Mono", "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono",
-        "Carlito", "Caladea",
+        "Arial", "Arial Narrow", "Calibri", "Cambria", "Courier New", "Times New Roman", "Verdana",
+        "Liberation Sans", "Liberation Sans Narrow", "Liberation Serif", "Liberation Mono", "DejaVu Sans",
+        "DejaVu Serif", "DejaVu Sans Mono", "Carlito", "Caladea",
     };
     return families;
 }
@@ -61,7 +64,8 @@ QString officeFontName(const QString &family, bool monospace)
         return QStringLiteral("Courier New");
     static const QStringList sansParts{"Helvetica", "Arial", "Sans", "Gothic", "Univers", "Verdana", "Futura",
                                        "Frutiger", "Myriad", "Calibri", "Segoe", "Tahoma", "CMSS", "Grotesk",
-                                       "Grotesque", "Gill", "Optima", "Avenir", "Roboto", "Lato", "OpenSans"};
+                                       "Grotesque", "Gill", "Optima", "Avenir", "Roboto", "Lato", "OpenSans",
+                                       "Candara", "Corbel", "Trebuchet", "Impact"};
     if (containsAny(family, sansParts))
         return QStringLiteral("Arial");
     return QStringLiteral("Times New Roman");

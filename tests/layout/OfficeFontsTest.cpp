@@ -15,6 +15,8 @@ TEST(OfficeFonts, UnknownLatinFamiliesAreNamedByTheirLookAndOthersKept)
         {"Arial", false, "Arial"},
         {"TimesNewRoman", false, "Times New Roman"},
         {"calibri", false, "Calibri"},
+        {"Verdana", false, "Verdana"},
+        {"LiberationSerif", false, "Liberation Serif"},
         // Embedded families a reader lacks, by their look.
         {"CMR10", false, "Times New Roman"},
         {"TimesLTStd", false, "Times New Roman"},
@@ -24,6 +26,14 @@ TEST(OfficeFonts, UnknownLatinFamiliesAreNamedByTheirLookAndOthersKept)
         {"CMTT10", false, "Courier New"},
         {"NimbusMonoPS", false, "Courier New"},
         {"CMR10", true, "Courier New"}, // the recogniser saw fixed pitch
+        // Windows families with no metric-compatible font elsewhere, by their
+        // look: a reader without them would draw them wider and wrap.
+        {"Garamond", false, "Times New Roman"},
+        {"Georgia", false, "Times New Roman"},
+        {"Tahoma", false, "Arial"},
+        {"Century Gothic", false, "Arial"},
+        {"Trebuchet MS", false, "Arial"},
+        {"Consolas", false, "Courier New"},
         // Symbols, dingbats and East Asian families keep their characters' font.
         {"ZapfDingbatsStd", false, "ZapfDingbatsStd"},
         {"Symbol", false, "Symbol"},
