@@ -66,8 +66,11 @@ QString officeFontName(const QString &family, bool monospace)
                                        "Frutiger", "Myriad", "Calibri", "Segoe", "Tahoma", "CMSS", "Grotesk",
                                        "Grotesque", "Gill", "Optima", "Avenir", "Roboto", "Lato", "OpenSans",
                                        "Candara", "Corbel", "Trebuchet", "Impact"};
-    if (containsAny(family, sansParts))
-        return QStringLiteral("Arial");
+    if (containsAny(family, sansParts)) {
+        // A condensed face in Arial's widths would overflow its line.
+        static const QStringList narrowParts{"Condensed", "Narrow", "Compressed"};
+        return containsAny(family, narrowParts) ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial");
+    }
     return QStringLiteral("Times New Roman");
 }
 

@@ -7,7 +7,8 @@
 // Windows families with metric-compatible equivalents elsewhere, and those
 // equivalents) are kept; any other Latin family, also a Windows one such as
 // Garamond or Tahoma, is named by its look: a fixed-pitch family as
-// "Courier New", a sans one as "Arial", the rest as "Times New Roman".
+// "Courier New", a sans one as "Arial" ("Arial Narrow" when condensed), the
+// rest as "Times New Roman".
 // Symbol and dingbat families and non-Latin names are kept as they are:
 // their characters mean nothing in another font.
 //

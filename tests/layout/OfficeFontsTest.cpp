@@ -23,6 +23,8 @@ TEST(OfficeFonts, UnknownLatinFamiliesAreNamedByTheirLookAndOthersKept)
         {"HelveticaNeueLTStd", false, "Arial"},
         {"ITCFranklinGothicStd", false, "Arial"},
         {"CMSS10", false, "Arial"},
+        {"Helvetica-Condensed", false, "Arial Narrow"},
+        {"UniversLTStd-Narrow", false, "Arial Narrow"},
         {"CMTT10", false, "Courier New"},
         {"NimbusMonoPS", false, "Courier New"},
         {"CMR10", true, "Courier New"}, // the recogniser saw fixed pitch
