@@ -35,6 +35,7 @@
 #include "PptxSlideText.h"
 #include "XmlRelations.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -123,6 +124,154 @@ bool addPicture(CBrXmlElement *spTree, SlideContext &slide, const CDocPicture &p
     return slide.dml.WritePicture(spTree, shape) != nullptr;
 }
 
+// The shape of a text frame, or of one of its column shapes: placed at the
+// frame's left, from top down to the frame's bottom, text not wrapped.
+std::unique_ptr<CBrDMLShape> newTextShape(SlideContext &slide, const CFrameInfo &frame, int top)
+{
+    auto shape = std::make_unique<CBrDMLShape>();
+    shape->id = slide.nextShapeId++;
+    shape->name = QStringLiteral("Rect 3");
+    shape->lockGrouping = true;
+    shape->lockArrowheads = true;
+    shape->transform.x = TwipsToEmu(frame.left);
+    shape->transform.y = TwipsToEmu(top);
+    shape->transform.cx = TwipsToEmu(frame.right + TextFrameExtraWidth) - shape->transform.x;
+    shape->transform.cy = TwipsToEmu(std::max(frame.bottom, top)) - shape->transform.y;
+    shape->hasLine = true;
+    shape->lineWidth = 0;
+    shape->hasTextBody = true;
+    shape->bodyProperties.wrap = "none";
+    shape->bodyProperties.leftInset = shape->bodyProperties.topInset = 0;
+    shape->bodyProperties.rightInset = shape->bodyProperties.bottomInset = 0;
+    shape->bodyProperties.anchor = "t";
+    return shape;
+}
+
+// The text after a tab run inside a line goes to a column shape of its own,
+// its paragraph placed by its left margin at the tab's target, since some
+// readers ignore a paragraph's tab stops and would put it at their own
+// default stop. A column shape holds one such piece per line, one line after
+// the other, with empty paragraphs of exact height over the lines it skips:
+// the right-hand column of a two-column page becomes one shape that reads on
+// from line to line.
+//
+// Example: lines "Name\tAge" (0-240 twips) and "Ann\t42" (240-480) give the
+// frame's shape "Name", "Ann" and one column shape from 0 with "Age" and "42",
+// each paragraph with the margin of its tab's target.
+class SlideColumns
+{
+public:
+    SlideColumns(SlideContext &slide, const CFrameInfo &frame, SlideTextBuilder &text)
+        : m_slide(slide), m_frame(frame), m_text(text) {}
+    ~SlideColumns()
+    {
+        for (int i = 0; i < m_shapes.GetSize(); ++i)
+            delete m_shapes[i];
+    }
+    SlideColumns(const SlideColumns &) = delete;
+    SlideColumns &operator=(const SlideColumns &) = delete;
+
+    // The runs [firstRun, endRun) of a line that starts at top and is height
+    // high; the first run is the tab run, tabOrdinal its tab target's index.
+    bool Add(const CLineInfo &line, int firstRun, int endRun, int tabOrdinal, int top, int height)
+    {
+        const int target = tabOrdinal < line.tabTargets.GetSize() ? line.tabTargets[tabOrdinal] : -1;
+        const int column = pick(top, target);
+        if (column < 0)
+            return false;
+        Column &c = m_columns[column];
+        if (top > c.end && !m_text.AddSpacer(*m_shapes[column], top - c.end))
+            return false;
+        if (!m_text.AddParagraph(*m_shapes[column], line, firstRun, endRun, tabOrdinal))
+            return false;
+        c.end = top + height;
+        c.lastTarget = target;
+        return true;
+    }
+
+    bool Write(CBrXmlElement *spTree)
+    {
+        for (int i = 0; i < m_shapes.GetSize(); ++i) {
+            if (!m_slide.dml.WriteShape(spTree, *m_shapes[i]))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Column
+    {
+        int end = 0; // twips: where its last paragraph ends
+        int lastTarget = -1;
+    };
+
+    // A column free at top, the one whose last piece started at the same
+    // target first; a new one when none is free.
+    int pick(int top, int target)
+    {
+        int free = -1;
+        for (int i = 0; i < m_columns.GetSize(); ++i) {
+            if (m_columns[i].end > top)
+                continue;
+            if (m_columns[i].lastTarget == target)
+                return i;
+            if (free < 0)
+                free = i;
+        }
+        if (free >= 0)
+            return free;
+        std::unique_ptr<CBrDMLShape> shape = newTextShape(m_slide, m_frame, top);
+        if (m_shapes.Add(shape.get()) < 0)
+            return -1;
+        shape.release();
+        Column column;
+        column.end = top;
+        return m_columns.Add(column) < 0 ? -1 : m_columns.GetSize() - 1;
+    }
+
+    SlideContext &m_slide;
+    const CFrameInfo &m_frame;
+    SlideTextBuilder &m_text;
+    BArray<CBrDMLShape *> m_shapes; // owned
+    BArray<Column> m_columns;
+};
+
+// Whether every paragraph of the frame has an exact height, so that the top
+// of each is known and pieces of a line can be placed in other shapes.
+bool allHeightsExact(const CDocModel &model, const CFrameInfo &frame)
+{
+    for (int i = 0; i < frame.items.GetSize(); ++i) {
+        const CLineInfo &item = *frame.items[i];
+        if (!item.table && SlideParagraphHeight(model, item) <= 0)
+            return false;
+    }
+    return true;
+}
+
+// Where the runs of a line split: the index of each tab run after the
+// first run, with the ordinal of that tab run among the line's tab runs.
+struct LinePiece
+{
+    int firstRun;
+    int tabOrdinal;
+};
+
+BArray<LinePiece> piecesOf(const CDocModel &model, const CLineInfo &line)
+{
+    BArray<LinePiece> pieces;
+    int ordinal = 0;
+    const int runs = std::min(int(line.runTexts.size()), line.runAttrs.GetSize());
+    for (int i = 0; i < runs; ++i) {
+        const int attr = line.runAttrs[i];
+        if (attr < 0 || attr >= model.TextAttrCount() || !IsSlideTabRun(line.runTexts[i]))
+            continue;
+        if (i > 0 && i + 1 < runs && ordinal < line.tabTargets.GetSize())
+            pieces.Add(LinePiece{i, ordinal});
+        ++ordinal;
+    }
+    return pieces;
+}
+
 // A text frame as p:sp; a table among its items becomes a graphic frame
 // where the text flow reaches it (every paragraph has an exact height), with
 // an empty paragraph of its height keeping the text below it in place.
@@ -130,22 +279,7 @@ bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &
 {
     if (frame.items.GetSize() == 0)
         return true;
-    CBrDMLShape shape;
-    shape.id = slide.nextShapeId++;
-    shape.name = QStringLiteral("Rect 3");
-    shape.lockGrouping = true;
-    shape.lockArrowheads = true;
-    shape.transform.x = TwipsToEmu(frame.left);
-    shape.transform.y = TwipsToEmu(frame.top);
-    shape.transform.cx = TwipsToEmu(frame.right + TextFrameExtraWidth) - shape.transform.x;
-    shape.transform.cy = TwipsToEmu(frame.bottom) - shape.transform.y;
-    shape.hasLine = true;
-    shape.lineWidth = 0;
-    shape.hasTextBody = true;
-    shape.bodyProperties.wrap = "none";
-    shape.bodyProperties.leftInset = shape.bodyProperties.topInset = 0;
-    shape.bodyProperties.rightInset = shape.bodyProperties.bottomInset = 0;
-    shape.bodyProperties.anchor = "t";
+    const std::unique_ptr<CBrDMLShape> shape = newTextShape(slide, frame, frame.top);
 
     struct PlacedTable
     {
@@ -154,21 +288,31 @@ bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &
     };
     BArray<PlacedTable> tables;
     SlideTextBuilder text(slide.model);
+    SlideColumns columns(slide, frame, text);
+    const bool splitLines = allHeightsExact(slide.model, frame);
     int position = frame.top;
     for (int i = 0; i < frame.items.GetSize(); ++i) {
         const CLineInfo &item = *frame.items[i];
         if (item.table) {
             const int height = SlideTableHeight(*item.table);
-            if (tables.Add(PlacedTable{item.table, position}) < 0 || !text.AddSpacer(shape, height))
+            if (tables.Add(PlacedTable{item.table, position}) < 0 || !text.AddSpacer(*shape, height))
                 return false;
             position += height;
-        } else if (!text.AddParagraph(shape, item)) {
-            return false;
-        } else {
-            position += SlideParagraphHeight(slide.model, item);
+            continue;
         }
+        const int height = SlideParagraphHeight(slide.model, item);
+        const BArray<LinePiece> pieces = splitLines ? piecesOf(slide.model, item) : BArray<LinePiece>();
+        const int lineEnd = int(item.runTexts.size());
+        if (!text.AddParagraph(*shape, item, 0, pieces.GetSize() > 0 ? pieces[0].firstRun : lineEnd, 0))
+            return false;
+        for (int p = 0; p < pieces.GetSize(); ++p) {
+            const int end = p + 1 < pieces.GetSize() ? pieces[p + 1].firstRun : lineEnd;
+            if (!columns.Add(item, pieces[p].firstRun, end, pieces[p].tabOrdinal, position, height))
+                return false;
+        }
+        position += height;
     }
-    if (!slide.dml.WriteShape(spTree, shape))
+    if (!slide.dml.WriteShape(spTree, *shape) || !columns.Write(spTree))
         return false;
     for (int i = 0; i < tables.GetSize(); ++i) {
         if (!AddSlideTable(spTree, slide.dml, *tables[i].table, slide.nextShapeId++, tables[i].top))

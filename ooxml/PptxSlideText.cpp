@@ -12,8 +12,11 @@
 // empty spacer paragraph takes the size of the last run before it. The tab
 // run a line starts with becomes the paragraph's left margin: every reader
 // honours a margin, while some readers ignore a paragraph's tab stops and
-// would start every line at their own default stop. A later run of tabs
-// becomes a single tab to an explicit stop where the page had the next text,
+// would start every line at their own default stop; for the same reason the
+// slide part moves text after a tab inside a line to a column shape (see
+// PptxSlidePart.cpp) whenever the frame's line heights are exact. Otherwise a
+// later run of tabs becomes a single tab to an explicit stop where the page
+// had the next text,
 // since readers differ in the default tab size they honour (up to 32 stops a
 // paragraph; further tab runs keep their tabs). Stops are measured from the
 // frame's text edge, not from the margin, so they keep their positions.
@@ -38,17 +41,17 @@ constexpr int MaximumTabStops = 32; // of one paragraph
 // right on a larger page keeps its tab.
 constexpr std::int64_t MaximumMarginEmu = 51206400;
 
-bool isTabRun(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('\t'); });
-}
-
 std::int32_t runSize(float points)
 {
     return std::clamp(std::int32_t(std::lround(points * 100.0)), MinimumRunSize, MaximumRunSize);
 }
 
 } // namespace
+
+bool IsSlideTabRun(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('\t'); });
+}
 
 CBrDMLTextRunPro SlideRunProperties(const CTextAttrInfo &attr)
 {
@@ -141,26 +144,32 @@ int SlideParagraphHeight(const CDocModel &model, const CLineInfo &line)
 
 bool SlideTextBuilder::AddParagraph(CBrDMLShape &shape, const CLineInfo &line)
 {
+    return AddParagraph(shape, line, 0, int(line.runTexts.size()), 0);
+}
+
+bool SlideTextBuilder::AddParagraph(CBrDMLShape &shape, const CLineInfo &line, int firstRun, int endRun, int firstTab)
+{
     CBrDMLParagraph *paragraph = NewParagraph(shape, exactLineSpacing(m_model, line));
     if (!paragraph)
         return false;
     SlideRunJoiner runs(*paragraph);
-    int tabRun = 0;
-    for (int i = 0; i < line.runTexts.size() && i < line.runAttrs.GetSize(); ++i) {
+    int tabRun = firstTab;
+    endRun = std::min(endRun, std::min(int(line.runTexts.size()), line.runAttrs.GetSize()));
+    for (int i = std::max(firstRun, 0); i < endRun; ++i) {
         const int attr = line.runAttrs[i];
         if (attr < 0 || attr >= m_model.TextAttrCount())
             continue;
         QString text = line.runTexts[i];
         // The tab run the line starts with places the paragraph's text: the
         // margin does it, and the run is left out.
-        if (i == 0 && isTabRun(text) && tabRun < line.tabTargets.GetSize() &&
+        if (i == firstRun && IsSlideTabRun(text) && tabRun < line.tabTargets.GetSize() &&
             TwipsToEmu(line.tabTargets[tabRun]) <= MaximumMarginEmu) {
             paragraph->properties.marginLeft = std::int32_t(TwipsToEmu(line.tabTargets[tabRun++]));
             continue;
         }
         // A later run of tabs becomes one tab to a stop where the text after
         // it starts, so it lands there whatever default tab size a reader uses.
-        if (isTabRun(text) && tabRun < line.tabTargets.GetSize() &&
+        if (IsSlideTabRun(text) && tabRun < line.tabTargets.GetSize() &&
             paragraph->properties.tabStops.GetSize() < MaximumTabStops) {
             paragraph->properties.tabStops.Add(std::int32_t(TwipsToEmu(line.tabTargets[tabRun++])));
             text = QStringLiteral("\t");

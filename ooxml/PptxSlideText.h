@@ -48,6 +48,10 @@ public:
     explicit SlideTextBuilder(const CDocModel &model) : m_model(model) {}
     // One a:p with the paragraph's exact line height and its runs.
     bool AddParagraph(CBrDMLShape &shape, const CLineInfo &line);
+    // One a:p of the runs [firstRun, endRun) of a line, with the line's exact
+    // height; firstTab is the ordinal of the first tab run among them (the
+    // index into the line's tab targets).
+    bool AddParagraph(CBrDMLShape &shape, const CLineInfo &line, int firstRun, int endRun, int firstTab);
     // An empty a:p of the given exact height (twips).
     bool AddSpacer(CBrDMLShape &shape, int height);
 
@@ -62,6 +66,9 @@ private:
 
 // The exact height of a paragraph of the model (twips), 0 when it has none.
 int SlideParagraphHeight(const CDocModel &model, const CLineInfo &line);
+
+// Whether a run is a run of tab characters only.
+bool IsSlideTabRun(const QString &text);
 
 // The height a table is written with (each row at least 36000 EMU), twips.
 int SlideTableHeight(const CTableInfo &table);

@@ -235,21 +235,59 @@ TEST(PptxWriter, AdjacentRunsWithEqualAttributesShareOneRun)
     ASSERT_EQ(saved.result, 1);
     const QByteArray slide = saved.slide(1);
     const QList<QByteArray> texts = elementsNamed(slide, "a:t");
-    // "far" follows "!" 80 pixels later: a tab run in its own attributes,
-    // which joins its text; "tail" has the same attributes and no gap.
-    EXPECT_EQ(texts, QList<QByteArray>({"<a:t>Net sales</a:t>", "<a:t>!</a:t>", "<a:t>\tfartail</a:t>"}));
-    // The margin: 480 twips; the stop: 1920 twips (400 pixels) from the
-    // frame's left edge, as if there were no margin.
+    // "far" follows "!" 80 pixels later, after a tab run: it goes to a
+    // column shape of its own (see the next test), joined with "tail", which
+    // has the same attributes and no gap.
+    EXPECT_EQ(texts, QList<QByteArray>({"<a:t>Net sales</a:t>", "<a:t>!</a:t>", "<a:t>fartail</a:t>"}));
+    // The margins: 480 twips, and 1920 twips (400 pixels) for the column.
     EXPECT_EQ(elementsNamed(slide, "a:pPr"),
               QList<QByteArray>({"<a:pPr marL=\"304800\" defTabSz=\"15240\"><a:lnSpc><a:spcPts val=\"1200\" /></a:lnSpc>"
-                                 "<a:tabLst><a:tab pos=\"1219200\" algn=\"l\" /></a:tabLst></a:pPr>"}));
+                                 "</a:pPr>",
+                                 "<a:pPr marL=\"1219200\" defTabSz=\"15240\"><a:lnSpc><a:spcPts val=\"1200\" /></a:lnSpc>"
+                                 "</a:pPr>"}));
     const QList<QByteArray> properties = elementsNamed(slide, "a:rPr");
     ASSERT_EQ(properties.size(), 3);
     EXPECT_EQ(properties[0], runProperties(1200));
     EXPECT_EQ(properties[1], runProperties(1200, " b=\"1\""));
     EXPECT_EQ(properties[2], runProperties(1200, " b=\"1\"", "Arial", "C00000"));
-    EXPECT_EQ(elementsNamed(slide, "a:endParaRPr"),
-              QList<QByteArray>({"<a:endParaRPr lang=\"zh-TW\" altLang=\"en-US\" sz=\"1200\" b=\"1\" />"}));
+    const QByteArray boldEnd = "<a:endParaRPr lang=\"zh-TW\" altLang=\"en-US\" sz=\"1200\" b=\"1\" />";
+    EXPECT_EQ(elementsNamed(slide, "a:endParaRPr"), QList<QByteArray>({boldEnd, boldEnd}));
+}
+
+// Text after a tab inside a line is placed by a paragraph margin in a column
+// shape, since LibreOffice ignores a paragraph's tab stops: the pieces of
+// one column follow each other in one shape, a line without a piece leaves
+// an empty paragraph of its height, and the column starts at its first
+// line's top.
+TEST(PptxWriter, TextAfterATabInsideALineGoesToAColumnShape)
+{
+    QTemporaryDir temp;
+    CPptxWriter writer;
+    ASSERT_TRUE(writer.Begin(1, temp.path()));
+    ASSERT_TRUE(writer.SetPageSize(1, 300, LetterWidth, LetterHeight));
+    const QList<DocLine> lines{
+        makeLine({makeSpan(QStringLiteral("Heading"), 0, 0, 300, 50)}),
+        makeLine({makeSpan(QStringLiteral("Name"), 0, 50, 200, 100), makeSpan(QStringLiteral("Age"), 1000, 50, 1200, 100)}),
+        makeLine({makeSpan(QStringLiteral("Note"), 0, 100, 200, 150)}),
+        makeLine({makeSpan(QStringLiteral("Ann"), 0, 150, 200, 200), makeSpan(QStringLiteral("42"), 1000, 150, 1100, 200)})};
+    ASSERT_TRUE(writer.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, LetterWidth, LetterHeight}, true));
+    SavedPptx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray slide = saved.slide(1);
+    const QList<QByteArray> shapes = elementsNamed(slide, "p:sp");
+    ASSERT_EQ(shapes.size(), 2);
+    EXPECT_EQ(elementsNamed(shapes[0], "a:t"),
+              QList<QByteArray>({"<a:t>Heading</a:t>", "<a:t>Name</a:t>", "<a:t>Note</a:t>", "<a:t>Ann</a:t>"}));
+    EXPECT_EQ(elementsNamed(shapes[1], "a:t"), QList<QByteArray>({"<a:t>Age</a:t>", "<a:t>42</a:t>"}));
+    // Lines of 240 twips: the column starts at the second line, 240 twips
+    // (152400 EMU) down, and skips the third with an empty paragraph.
+    EXPECT_EQ(elementsNamed(shapes[1], "a:off"), QList<QByteArray>({"<a:off x=\"0\" y=\"152400\" />"}));
+    EXPECT_EQ(elementsNamed(shapes[1], "a:spcPts"), QList<QByteArray>(3, "<a:spcPts val=\"1200\" />"));
+    EXPECT_EQ(elementsNamed(shapes[1], "a:t").size() + 1, elementsNamed(shapes[1], "a:p").size());
+    // Both pieces start 1000 pixels (4800 twips) from the frame's left.
+    EXPECT_EQ(shapes[1].count("<a:pPr marL=\"3048000\" "), 2);
+    EXPECT_EQ(slide.count("<a:tab "), 0);
 }
 
 TEST(PptxWriter, TableRowsColumnsMergesBordersAndFill)
