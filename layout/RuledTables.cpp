@@ -41,7 +41,10 @@
 // (300,100) and (100,100) with both sides undrawn. The rule is alone (no
 // other rule comes within 2.5 points of it) and the grid's columns at 100
 // and 300 start at that rectangle's bottom, so it is refused; the rule ends
-// in no cell and goes back to the background.
+// in no cell and goes back to the background. Stroked junctions on or in a
+// cell found from the bars are left out: some producers draw a table twice,
+// bars and strokes over them, and the strokes' cells would repeat the bars'
+// (or span several where a stroke is missing).
 
 #include "RuledTables.h"
 
@@ -834,6 +837,22 @@ void snapCellEdges(QList<TableCell> &cells)
 
 } // namespace ruled
 
+namespace {
+
+// Removes the junctions lying on or in one of the cells (within kSnap).
+void dropJunctionsOnCells(std::vector<JunctionPoint> &junctions, const std::vector<RuledCell> &cells)
+{
+    const auto onCell = [&](const JunctionPoint &p) {
+        using ruled::kSnap;
+        return std::any_of(cells.begin(), cells.end(), [&](const RuledCell &c) {
+            return p.x >= c.x0 - kSnap && p.x <= c.x1 + kSnap && p.y >= c.y0 - kSnap && p.y <= c.y1 + kSnap;
+        });
+    };
+    junctions.erase(std::remove_if(junctions.begin(), junctions.end(), onCell), junctions.end());
+}
+
+} // namespace
+
 void detectRuledCells(std::vector<VectorCommand> &commands, QList<TableCell> &cellsOut, float resolution,
                       int verticalOffset, bool &hasTextOut, StopCheck stopRequested)
 {
@@ -877,8 +896,13 @@ void detectRuledCells(std::vector<VectorCommand> &commands, QList<TableCell> &ce
     }
     const std::vector<EdgeRule> segmentRules = segmentRuleEdges(commands, lists.horizontal, lists.vertical);
     std::vector<RuledCell> cells;
-    if (!closeCells(thin, thinRuleEdges(commands, lists.thinRules), RuleKind::Fill, commands, cells, stopRequested)
-        || !closeCells(stroked, segmentRules, RuleKind::Stroke, commands, cells, stopRequested))
+    if (!closeCells(thin, thinRuleEdges(commands, lists.thinRules), RuleKind::Fill, commands, cells, stopRequested))
+        return;
+    // A table drawn twice, as bars and as strokes over them, is found once:
+    // the strokes' own cells would repeat the bars' or, where one stroke
+    // is missing, span several of them.
+    dropJunctionsOnCells(stroked, cells);
+    if (!closeCells(stroked, segmentRules, RuleKind::Stroke, commands, cells, stopRequested))
         return;
     // A rule in no cell (a heading rule, a separator) is drawn as it is.
     for (int node : offeredRules) {

@@ -247,6 +247,32 @@ TEST(DetectRuledCells, HeadingRuleAboveAGridStaysInTheBackground)
         << "the first body row, 120 to 140 points";
 }
 
+TEST(DetectRuledCells, GridDrawnAsBarsAndStrokesIsFoundOnce)
+{
+    // The bars of the grid and strokes over them, the stroked middle row
+    // stopping at the middle column (as one producer draws a cell spanning
+    // two rows): the bars' four cells, no copies and no cell from the
+    // strokes spanning both rows on the left. A stroked grid elsewhere on
+    // the page still gives its own cells.
+    std::vector<VectorCommand> commands = thinBarGrid();
+    const std::vector<VectorCommand> strokes = {
+        strokePolyline({{100, 100}, {300, 100}}), strokePolyline({{200, 150}, {300, 150}}),
+        strokePolyline({{100, 200}, {300, 200}}), strokePolyline({{100, 100}, {100, 200}}),
+        strokePolyline({{200, 100}, {200, 200}}), strokePolyline({{300, 100}, {300, 200}})};
+    commands.insert(commands.end(), strokes.begin(), strokes.end());
+    expectGridBoxes(detect(commands).cells);
+
+    const std::vector<VectorCommand> elsewhere = {strokePolyline({{100, 400}, {300, 400}}),
+                                                  strokePolyline({{100, 450}, {300, 450}}),
+                                                  strokePolyline({{100, 400}, {100, 450}}),
+                                                  strokePolyline({{300, 400}, {300, 450}})};
+    commands.insert(commands.end(), elsewhere.begin(), elsewhere.end());
+    const QList<TableCell> cells = detect(commands).cells;
+    ASSERT_EQ(cells.size(), 5);
+    EXPECT_EQ(cells[4].top, 1667);
+    EXPECT_EQ(cells[4].bottom, 1875);
+}
+
 TEST(DetectRuledCells, PageWithoutTextGetsNoCellsAndKeepsRuleMarks)
 {
     std::vector<VectorCommand> commands = thinBarGrid();
