@@ -684,7 +684,9 @@ QList<TextRow> textRows(QList<Rect> lines)
 
 // Whether the lines of a cell read as one text: no wide horizontal gap
 // between two lines of a text row (the cell would hold columns), every text
-// row but the last at least three quarters as wide as the widest, and no
+// row but the last at least three quarters as wide as the widest (in a cell
+// of two or three rows the first may be shorter: a heading wrapped before a
+// long word, or centred, as "to air" over "kg/year"), and no
 // cell beside it whose three or more text rows line up one for one with the
 // cell's (columns of entries drawn as one cell each: every row is a record).
 // Wrapped headings side by side rarely wrap into the same number of rows.
@@ -708,7 +710,8 @@ bool readsAsOneText(int cellIndex, const GridWork &work, const QList<QList<TextR
     // Wrapped text fills every row but the last; entries of a list leave
     // some short.
     const int widest = *std::max_element(rowWidths.cbegin(), rowWidths.cend());
-    for (int r = 0; r + 1 < rowWidths.size(); ++r)
+    const int firstChecked = rows.size() <= 3 ? 1 : 0;
+    for (int r = firstChecked; r + 1 < rowWidths.size(); ++r)
         if (4 * rowWidths[r] < 3 * widest)
             return false;
     if (rows.size() < 3)
