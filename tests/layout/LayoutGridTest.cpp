@@ -18,10 +18,16 @@ struct Box {
     int x0, y0, x1, y1;
 };
 
-PageLine line(const Box &b)
+PageLine line(const Box &b, const QString &text = QString())
 {
     PageLine l;
     l.box = PixelBox{b.x0, b.y0, b.x1, b.y1};
+    if (!text.isEmpty()) {
+        PageSpan span;
+        span.box = l.box;
+        span.text = text;
+        l.spans.append(span);
+    }
     return l;
 }
 
@@ -301,6 +307,15 @@ TEST(LayoutGrid, WholeCellsJoinTheLinesOfOneTextOnly)
         {"a heading of three rows whose first is short",
          {line({10, 10, 40, 30}), line({10, 35, 110, 55}), line({10, 60, 90, 80}), line({310, 10, 400, 30})},
          1},
+        {"one sentence over rows lined up with the cell beside",
+         {line({10, 10, 90, 30}, "Reclassification"), line({10, 40, 90, 60}, "from fair value"),
+          line({10, 70, 40, 90}, "to sale"), line({310, 10, 390, 30}, "Reclassification"),
+          line({310, 40, 390, 60}, "from loans"), line({310, 70, 350, 90}, "to sale")},
+         1},
+        {"entries in capitals lined up with the cell beside",
+         {line({10, 10, 90, 30}, "Austria"), line({10, 40, 90, 60}, "Germany"), line({10, 70, 90, 90}, "Spain"),
+          line({310, 10, 350, 30}, "12"), line({310, 40, 350, 60}, "7"), line({310, 70, 350, 90}, "3")},
+         3},
         {"four entries, the first short",
          {line({10, 10, 40, 30}), line({10, 40, 90, 60}), line({10, 70, 90, 90}), line({10, 100, 90, 120}),
           line({310, 10, 350, 30})},
