@@ -841,6 +841,13 @@ void separateTextFromCells(GridWork &work)
         }
         if (textTop > textBottom)
             continue; // no text: nothing to keep apart
+        // Text filling the space between two cells, less than half its own
+        // height from either, is a row of the table the rules did not close
+        // (a section heading drawn without its sides): it stays joined.
+        const int textHeight = textBottom - textTop;
+        if (aboveCell && belowCell && 2 * (textTop - block.y0) < textHeight
+            && 2 * (block.y1 - textBottom) < textHeight)
+            continue;
         if (aboveCell)
             block.y1 = textBottom;
         if (belowCell)

@@ -236,6 +236,36 @@ bool emptyRowBetween(const QList<GridCell> &cells, int above, int below)
     return false;
 }
 
+TEST(LayoutGrid, GapRowsLeaveATableRowWithoutRulesJoined)
+{
+    // A section heading between two groups of cells, 5 pixels from each
+    // (less than half its 14-pixel height): a row of the table whose sides
+    // were not drawn. It keeps the whole space between the cells, with no
+    // empty row above or below it; a paragraph 30 pixels away is kept apart.
+    const QList<::TableCell> cells = {cell({100, 60, 500, 160}), cell({100, 184, 500, 300})};
+    const struct {
+        const char *name;
+        Box text;
+        bool apart;
+    } cases[] = {{"heading tight between the cells", {120, 165, 300, 179}, false},
+                 {"paragraph with room around it", {120, 160 + 8, 300, 184 - 8}, true}};
+    for (const auto &c : cases) {
+        const QList<PageLine> lines = {line(c.text), line({120, 80, 200, 100}), line({120, 200, 200, 220})};
+        GridOptions options;
+        options.gapRowsAroundCells = true;
+        LayoutGrid grid;
+        QList<GridCell> gridCells;
+        ASSERT_TRUE(buildLayoutGrid(0, 0, 600, 400, &lines, &cells, &grid, &gridCells, options)) << c.name;
+        const GridCell *between = cellOfLine(gridCells, 0);
+        const GridCell *above = cellOfLine(gridCells, 1);
+        const GridCell *below = cellOfLine(gridCells, 2);
+        ASSERT_TRUE(between && above && below) << c.name;
+        EXPECT_EQ(between->y0 == 160 && between->y1 == 184, !c.apart) << c.name;
+        EXPECT_EQ(emptyRowBetween(gridCells, above->row + above->extraRows, between->row), c.apart) << c.name;
+        EXPECT_EQ(emptyRowBetween(gridCells, between->row + between->extraRows, below->row), c.apart) << c.name;
+    }
+}
+
 TEST(LayoutGrid, GapRowsKeepTablesApartFromTheTextAroundThem)
 {
     // line 0: a caption above table A (cells 0, 1); line 1: a paragraph
