@@ -4,7 +4,7 @@
 // grouped into tables, and detected cell boxes are compared with the
 // ground-truth cell boxes.
 //
-//   tables [CORPUS_TABLES_DIR] [--pages FILE]
+//   tables [CORPUS_TABLES_DIR] [--pages FILE] [--cells FILE]
 //
 // Ground-truth cells are boxes around the cell's text (PDF user space, origin
 // bottom-left); detected cells run border to border. Three matchings, each
@@ -21,7 +21,9 @@
 // on all four sides by rule candidates (thin filled bars or stroked
 // axis-aligned segments, taken before any cell search) within the table.
 // --pages writes one line per page: document, page, ground-truth tables,
-// ruled ground-truth tables, detected tables.
+// ruled ground-truth tables, detected tables. --cells writes one line per
+// detected cell (document, page, left, top, right, bottom in 300-dpi pixels),
+// so two builds' detections can be compared page by page.
 
 #include "PathCollector.h"
 #include "RuledTables.h"
@@ -321,11 +323,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QString root = QStringLiteral(PDFVELLIX_CORPUS_DIR "/tables");
-    QString pagesPath;
+    QString pagesPath, cellsPath;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--pages" && i + 1 < args.size())
             pagesPath = args[++i];
+        else if (args[i] == "--cells" && i + 1 < args.size())
+            cellsPath = args[++i];
         else
             root = args[i];
     }
@@ -339,6 +343,12 @@ int main(int argc, char **argv)
     QTextStream pagesOut(&pagesFile);
     if (!pagesPath.isEmpty() && !pagesFile.open(QIODevice::WriteOnly | QIODevice::Text)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(pagesPath));
+        return 1;
+    }
+    QFile cellsFile(cellsPath);
+    QTextStream cellsOut(&cellsFile);
+    if (!cellsPath.isEmpty() && !cellsFile.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(cellsPath));
         return 1;
     }
 
@@ -400,6 +410,11 @@ int main(int argc, char **argv)
             QList<TableCell> cells;
             bool hasText = false;
             detectRuledCells(commands, cells, kDpi, 0, hasText);
+            if (cellsFile.isOpen()) {
+                for (const TableCell &c : cells)
+                    cellsOut << QFileInfo(file).fileName() << '\t' << page << '\t' << c.left << '\t' << c.top
+                             << '\t' << c.right << '\t' << c.bottom << '\n';
+            }
             std::vector<Rect> detected;
             for (const TableCell &c : cells)
                 detected.push_back(Rect{c.left * 72.0 / kDpi, c.top * 72.0 / kDpi, c.right * 72.0 / kDpi,

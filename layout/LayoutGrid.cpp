@@ -130,6 +130,7 @@ struct Cell {
 
 // The working data of one call.
 struct GridWork {
+    const QList<PageLine> *lines = nullptr; // the caller's lines, for their text
     Rect region;
     QList<Item> items;
     QList<Cell> cells;
@@ -682,9 +683,43 @@ QList<TextRow> textRows(QList<Rect> lines)
     return rows;
 }
 
+// Whether the line with this box starts with a lower-case letter.
+bool startsInLowerCase(const GridWork &work, const Rect &box)
+{
+    if (!work.lines)
+        return false;
+    for (const Item &item : work.items) {
+        if (item.box != box)
+            continue;
+        for (const PageSpan &span : work.lines->at(item.line).spans) {
+            for (const QChar c : span.text) {
+                if (!c.isSpace())
+                    return c.isLower();
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+// Every text row after the first continues a sentence: it starts with a
+// lower-case letter.
+bool rowsContinueOneSentence(const GridWork &work, const QList<TextRow> &rows)
+{
+    for (int r = 1; r < rows.size(); ++r)
+        if (!startsInLowerCase(work, rows[r].lines.first()))
+            return false;
+    return true;
+}
+
 // Whether the lines of a cell read as one text: no wide horizontal gap
-// between two lines of a text row (the cell would hold columns), every text
-// row but the last at least three quarters as wide as the widest, and no
+// between two lines of a text row (the cell would hold columns), and either
+// every text row after the first starts in lower case (one sentence wrapped
+// over the rows, as "Reclassification / from Fair value / through profit";
+// entries of a list or a column of figures do not) or every text row but
+// the last at least three quarters as wide as the widest (in a cell of two
+// or three rows the first may be shorter: a heading wrapped before a long
+// word, or centred, as "to air" over "kg/year"), and no
 // cell beside it whose three or more text rows line up one for one with the
 // cell's (columns of entries drawn as one cell each: every row is a record).
 // Wrapped headings side by side rarely wrap into the same number of rows.
@@ -703,12 +738,13 @@ bool readsAsOneText(int cellIndex, const GridWork &work, const QList<QList<TextR
         }
         rowWidths.append(right - row.lines.first().x0);
     }
-    if (rows.size() < 2)
+    if (rows.size() < 2 || rowsContinueOneSentence(work, rows))
         return true;
     // Wrapped text fills every row but the last; entries of a list leave
     // some short.
     const int widest = *std::max_element(rowWidths.cbegin(), rowWidths.cend());
-    for (int r = 0; r + 1 < rowWidths.size(); ++r)
+    const int firstChecked = rows.size() <= 3 ? 1 : 0;
+    for (int r = firstChecked; r + 1 < rowWidths.size(); ++r)
         if (4 * rowWidths[r] < 3 * widest)
             return false;
     if (rows.size() < 3)
@@ -805,6 +841,13 @@ void separateTextFromCells(GridWork &work)
         }
         if (textTop > textBottom)
             continue; // no text: nothing to keep apart
+        // Text filling the space between two cells, less than half its own
+        // height from either, is a row of the table the rules did not close
+        // (a section heading drawn without its sides): it stays joined.
+        const int textHeight = textBottom - textTop;
+        if (aboveCell && belowCell && 2 * (textTop - block.y0) < textHeight
+            && 2 * (block.y1 - textBottom) < textHeight)
+            continue;
         if (aboveCell)
             block.y1 = textBottom;
         if (belowCell)
@@ -1024,6 +1067,7 @@ bool buildLayoutGrid(int x0, int y0, int x1, int y1, const QList<PageLine> *line
         return true;
     }
 
+    work.lines = lines;
     selectItems(work, lines);
     selectCells(work, cells);
     addCellCoordinates(work);

@@ -35,6 +35,16 @@
 // the path), segments of commands overlapping other stroked drawings are
 // dropped, crossings and free end points become junctions, and a cell edge
 // needs no rule at all (a missing side becomes a white border of width 0).
+// That would make a cell of the gap between a heading rule and the grid
+// below it: with the stroked grid above drawn 10 points under a rule of its
+// width, the rule's ends (100,90) and (300,90) close the rectangle down to
+// (300,100) and (100,100) with both sides undrawn. The rule is alone (no
+// other rule comes within 2.5 points of it) and the grid's columns at 100
+// and 300 start at that rectangle's bottom, so it is refused; the rule ends
+// in no cell and goes back to the background. Stroked junctions on or in a
+// cell found from the bars are left out: some producers draw a table twice,
+// bars and strokes over them, and the strokes' cells would repeat the bars'
+// (or span several where a stroke is missing).
 
 #include "RuledTables.h"
 
@@ -553,6 +563,60 @@ void alignRows(std::vector<JunctionPoint> &points)
     alignRuns(points, [](JunctionPoint &p) -> float & { return p.y; });
 }
 
+namespace {
+
+// A rule is alone when no other comes within kSnap of it: it neither
+// crosses, touches nor continues another (a heading rule over a caption).
+void markLoneRules(std::vector<EdgeRule> &rules)
+{
+    for (EdgeRule &rule : rules)
+        rule.alone = true;
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const Box &a = rules[i].box;
+        for (size_t j = i + 1; j < rules.size(); ++j) {
+            const Box &b = rules[j].box;
+            const bool close = a.x0 - kSnap <= b.x1 && b.x0 <= a.x1 + kSnap && a.y0 - kSnap <= b.y1
+                               && b.y0 <= a.y1 + kSnap;
+            if (close)
+                rules[i].alone = rules[j].alone = false;
+        }
+    }
+}
+
+// True when a vertical stroked rule at x runs along part of the span
+// top..bottom, or leaves it at one end (starts at its bottom and runs down,
+// or ends at its top).
+bool verticalRuleTouchesSide(const std::vector<EdgeRule> &rules, float x, float top, float bottom)
+{
+    return std::any_of(rules.begin(), rules.end(), [&](const EdgeRule &rule) {
+        const Box &r = rule.box;
+        if (!(r.height() > r.width()) || !near((r.x0 + r.x1) / 2, x))
+            return false;
+        const float ruleTop = r.y0 + 0.25f;
+        const float ruleBottom = r.y1 - 0.25f;
+        const bool alongPart = ruleTop < bottom - kSnap && ruleBottom > top + kSnap;
+        return alongPart || near(ruleTop, bottom) || near(ruleBottom, top);
+    });
+}
+
+// A stroked rectangle with both sides undrawn is a cell of a table ruled by
+// rows only, unless its top or bottom is a lone rule and a column rule runs
+// along or away from one of its sides: then it is the gap between a heading
+// rule and a grid's top rule (or a grid's bottom rule and a rule below it),
+// and the lone rule closes no cell. (A side rule alone is not enough: tables
+// ruled by rows under a header with column rules have such rows, and their
+// rules meet the header's.)
+bool isGapBetweenLoneRuleAndGrid(const std::vector<EdgeRule> &rules, const Edge &top, const Edge &bottom,
+                                 const JunctionPoint &topLeft, const JunctionPoint &bottomRight)
+{
+    if (!top.alone && !bottom.alone)
+        return false;
+    return verticalRuleTouchesSide(rules, topLeft.x, topLeft.y, bottomRight.y)
+        || verticalRuleTouchesSide(rules, bottomRight.x, topLeft.y, bottomRight.y);
+}
+
+} // namespace
+
 std::vector<EdgeRule> thinRuleEdges(const std::vector<VectorCommand> &commands, const std::vector<int> &thinRules)
 {
     std::vector<EdgeRule> rules;
@@ -573,6 +637,7 @@ std::vector<EdgeRule> segmentRuleEdges(const std::vector<VectorCommand> &command
             rules.push_back(EdgeRule{box, commands[s.node].colour, s.node});
         }
     }
+    markLoneRules(rules);
     return rules;
 }
 
@@ -604,6 +669,7 @@ Edge findEdge(const JunctionPoint &a, const JunctionPoint &b, const std::vector<
             edge.exists = insideWithSlack(lo, hi, r);
         if (edge.exists) {
             edge.node = rule.node;
+            edge.alone = rule.alone;
             return edge;
         }
     }
@@ -651,6 +717,9 @@ bool closeCells(const std::vector<JunctionPoint> &junctions, const std::vector<E
                             continue;
                         const Edge left = findEdge(p4, p5, rules, kind);
                         if (!left.exists)
+                            continue;
+                        if (kind == RuleKind::Stroke && left.node < 0 && right.node < 0
+                            && isGapBetweenLoneRuleAndGrid(rules, top, bottom, p, p3))
                             continue;
                         for (const JunctionPoint *corner : {&p2, &p3, &p4, &p5})
                             commands[corner->node].disposition = DispositionTableRule;
@@ -768,6 +837,22 @@ void snapCellEdges(QList<TableCell> &cells)
 
 } // namespace ruled
 
+namespace {
+
+// Removes the junctions lying on or in one of the cells (within kSnap).
+void dropJunctionsOnCells(std::vector<JunctionPoint> &junctions, const std::vector<RuledCell> &cells)
+{
+    const auto onCell = [&](const JunctionPoint &p) {
+        using ruled::kSnap;
+        return std::any_of(cells.begin(), cells.end(), [&](const RuledCell &c) {
+            return p.x >= c.x0 - kSnap && p.x <= c.x1 + kSnap && p.y >= c.y0 - kSnap && p.y <= c.y1 + kSnap;
+        });
+    };
+    junctions.erase(std::remove_if(junctions.begin(), junctions.end(), onCell), junctions.end());
+}
+
+} // namespace
+
 void detectRuledCells(std::vector<VectorCommand> &commands, QList<TableCell> &cellsOut, float resolution,
                       int verticalOffset, bool &hasTextOut, StopCheck stopRequested)
 {
@@ -811,8 +896,13 @@ void detectRuledCells(std::vector<VectorCommand> &commands, QList<TableCell> &ce
     }
     const std::vector<EdgeRule> segmentRules = segmentRuleEdges(commands, lists.horizontal, lists.vertical);
     std::vector<RuledCell> cells;
-    if (!closeCells(thin, thinRuleEdges(commands, lists.thinRules), RuleKind::Fill, commands, cells, stopRequested)
-        || !closeCells(stroked, segmentRules, RuleKind::Stroke, commands, cells, stopRequested))
+    if (!closeCells(thin, thinRuleEdges(commands, lists.thinRules), RuleKind::Fill, commands, cells, stopRequested))
+        return;
+    // A table drawn twice, as bars and as strokes over them, is found once:
+    // the strokes' own cells would repeat the bars' or, where one stroke
+    // is missing, span several of them.
+    dropJunctionsOnCells(stroked, cells);
+    if (!closeCells(stroked, segmentRules, RuleKind::Stroke, commands, cells, stopRequested))
         return;
     // A rule in no cell (a heading rule, a separator) is drawn as it is.
     for (int node : offeredRules) {

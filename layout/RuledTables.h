@@ -121,11 +121,13 @@ void alignRows(std::vector<JunctionPoint> &points);
 struct EdgeRule {
     Box box;
     Rgba colour;
-    int node = -1; // the command that draws the rule
+    int node = -1;      // the command that draws the rule
+    bool alone = false; // a stroked rule no other comes within kSnap of
 };
 enum class RuleKind { Fill, Stroke };
 
-// Step 11 and the rule list of the thin rules.
+// Step 11 and the rule list of the thin rules. A stroked segment that no
+// other segment comes within kSnap of is marked alone.
 std::vector<EdgeRule> thinRuleEdges(const std::vector<VectorCommand> &commands, const std::vector<int> &thinRules);
 std::vector<EdgeRule> segmentRuleEdges(const std::vector<VectorCommand> &commands,
                                        const std::vector<RuleSegment> &horizontal,
@@ -136,13 +138,17 @@ struct Edge {
     bool exists = false;
     float width = 0;
     Rgba colour;
-    int node = -1; // the rule's command; -1 for a side left undrawn
+    int node = -1;      // the rule's command; -1 for a side left undrawn
+    bool alone = false; // the rule drawing the edge is alone
 };
 Edge findEdge(const JunctionPoint &a, const JunctionPoint &b, const std::vector<EdgeRule> &rules, RuleKind kind);
 
 // Step 12: the first rectangle from every junction, appended to cells. The
 // rules drawing a cell's edges, and its corners' commands, are marked as
-// table rules.
+// table rules. A stroked rectangle with both sides undrawn whose top or
+// bottom is a lone rule is no cell when a column rule runs along part of a
+// side or leaves it: it is the gap between a heading rule (or a rule below
+// the table) and a grid.
 bool closeCells(const std::vector<JunctionPoint> &junctions, const std::vector<EdgeRule> &rules, RuleKind kind,
                 std::vector<VectorCommand> &commands, std::vector<RuledCell> &cells, StopCheck stopRequested);
 

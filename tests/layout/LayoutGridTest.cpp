@@ -18,10 +18,16 @@ struct Box {
     int x0, y0, x1, y1;
 };
 
-PageLine line(const Box &b)
+PageLine line(const Box &b, const QString &text = QString())
 {
     PageLine l;
     l.box = PixelBox{b.x0, b.y0, b.x1, b.y1};
+    if (!text.isEmpty()) {
+        PageSpan span;
+        span.box = l.box;
+        span.text = text;
+        l.spans.append(span);
+    }
     return l;
 }
 
@@ -230,6 +236,36 @@ bool emptyRowBetween(const QList<GridCell> &cells, int above, int below)
     return false;
 }
 
+TEST(LayoutGrid, GapRowsLeaveATableRowWithoutRulesJoined)
+{
+    // A section heading between two groups of cells, 5 pixels from each
+    // (less than half its 14-pixel height): a row of the table whose sides
+    // were not drawn. It keeps the whole space between the cells, with no
+    // empty row above or below it; a paragraph 30 pixels away is kept apart.
+    const QList<::TableCell> cells = {cell({100, 60, 500, 160}), cell({100, 184, 500, 300})};
+    const struct {
+        const char *name;
+        Box text;
+        bool apart;
+    } cases[] = {{"heading tight between the cells", {120, 165, 300, 179}, false},
+                 {"paragraph with room around it", {120, 160 + 8, 300, 184 - 8}, true}};
+    for (const auto &c : cases) {
+        const QList<PageLine> lines = {line(c.text), line({120, 80, 200, 100}), line({120, 200, 200, 220})};
+        GridOptions options;
+        options.gapRowsAroundCells = true;
+        LayoutGrid grid;
+        QList<GridCell> gridCells;
+        ASSERT_TRUE(buildLayoutGrid(0, 0, 600, 400, &lines, &cells, &grid, &gridCells, options)) << c.name;
+        const GridCell *between = cellOfLine(gridCells, 0);
+        const GridCell *above = cellOfLine(gridCells, 1);
+        const GridCell *below = cellOfLine(gridCells, 2);
+        ASSERT_TRUE(between && above && below) << c.name;
+        EXPECT_EQ(between->y0 == 160 && between->y1 == 184, !c.apart) << c.name;
+        EXPECT_EQ(emptyRowBetween(gridCells, above->row + above->extraRows, between->row), c.apart) << c.name;
+        EXPECT_EQ(emptyRowBetween(gridCells, between->row + between->extraRows, below->row), c.apart) << c.name;
+    }
+}
+
 TEST(LayoutGrid, GapRowsKeepTablesApartFromTheTextAroundThem)
 {
     // line 0: a caption above table A (cells 0, 1); line 1: a paragraph
@@ -295,6 +331,25 @@ TEST(LayoutGrid, WholeCellsJoinTheLinesOfOneTextOnly)
         {"a list of entries of uneven widths",
          {line({10, 10, 90, 30}), line({10, 40, 40, 60}), line({10, 70, 90, 90}), line({310, 10, 350, 30})},
          3},
+        {"a heading of two rows whose first is short",
+         {line({45, 10, 95, 30}), line({30, 35, 110, 55}), line({310, 10, 400, 30})},
+         1},
+        {"a heading of three rows whose first is short",
+         {line({10, 10, 40, 30}), line({10, 35, 110, 55}), line({10, 60, 90, 80}), line({310, 10, 400, 30})},
+         1},
+        {"one sentence over rows lined up with the cell beside",
+         {line({10, 10, 90, 30}, "Reclassification"), line({10, 40, 90, 60}, "from fair value"),
+          line({10, 70, 40, 90}, "to sale"), line({310, 10, 390, 30}, "Reclassification"),
+          line({310, 40, 390, 60}, "from loans"), line({310, 70, 350, 90}, "to sale")},
+         1},
+        {"entries in capitals lined up with the cell beside",
+         {line({10, 10, 90, 30}, "Austria"), line({10, 40, 90, 60}, "Germany"), line({10, 70, 90, 90}, "Spain"),
+          line({310, 10, 350, 30}, "12"), line({310, 40, 350, 60}, "7"), line({310, 70, 350, 90}, "3")},
+         3},
+        {"four entries, the first short",
+         {line({10, 10, 40, 30}), line({10, 40, 90, 60}), line({10, 70, 90, 90}), line({10, 100, 90, 120}),
+          line({310, 10, 350, 30})},
+         4},
         {"headings wrapped into different row counts",
          {line({10, 10, 90, 30}), line({10, 40, 90, 60}), line({10, 70, 90, 90}), line({310, 10, 350, 30}),
           line({310, 40, 350, 60})},

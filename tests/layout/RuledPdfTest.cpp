@@ -108,6 +108,29 @@ TEST(RuledPdf, StrokedLinesGiveFourRedBorderedCells)
     EXPECT_EQ(cells[1].colorRight, 0xFFFF0000u);
 }
 
+TEST(RuledPdf, StrokedHeadingRuleAboveAStrokedGridStaysOutOfTheTable)
+{
+    // A thin stroked rule over the table's caption, 10 points above the
+    // grid's top rule and as wide as the grid. It closes no cell: the grid
+    // keeps its four cells (no row from the heading rule down to the grid)
+    // and the rule is drawn with the background.
+    const std::string heading = "0 0 0 RG 0.5 w 100 702 m 300 702 l S\n";
+    std::vector<VectorCommand> commands;
+    const QList<TableCell> cells = detectOnPage(std::string(kText) + kLines + heading, &commands);
+    ASSERT_EQ(cells.size(), 4);
+    for (const TableCell &cell : cells)
+        EXPECT_GE(cell.top, 417) << "a cell starts above the grid";
+    int rules = 0;
+    for (const VectorCommand &c : commands) {
+        if (c.kind != CommandKind::StrokePath)
+            continue;
+        const bool isHeading = (c.box.y0 + c.box.y1) / 2 < 95; // page y 90
+        EXPECT_EQ(c.disposition, isHeading ? DispositionBackground : DispositionTableRule) << c.box.y0;
+        ++rules;
+    }
+    EXPECT_EQ(rules, 7);
+}
+
 TEST(RuledPdf, PageWithoutTextGivesNoCells)
 {
     EXPECT_TRUE(detectOnPage(kBars).isEmpty());

@@ -286,6 +286,39 @@ TEST(EdgeTest, FillAndStrokeRules)
     EXPECT_EQ(onRule.colour, bar[0].colour);
 }
 
+TEST(EdgeTest, StrokedRuleIsAloneWhenNoOtherComesNear)
+{
+    // Segments of one stroked row and column each, a rule continuing the
+    // row, and rules 2 and 10 points above the row.
+    std::vector<VectorCommand> commands = {strokePolyline({{100, 100}, {200, 100}}),
+                                           strokePolyline({{200, 100}, {300, 100}}),
+                                           strokePolyline({{100, 100}, {100, 200}}),
+                                           strokePolyline({{100, 98}, {300, 98}}),
+                                           strokePolyline({{100, 80}, {300, 80}})};
+    struct Case {
+        const char *name;
+        std::vector<int> nodes; // the commands split into segments
+        int rule;               // index of the rule checked
+        bool alone;
+    };
+    const Case cases[] = {
+        {"crossed by a column", {0, 2}, 0, false},
+        {"continued by a collinear rule", {0, 1}, 0, false},
+        {"2 points from a parallel rule", {1, 3}, 0, false},
+        {"10 points from every other", {0, 1, 2, 4}, 2, true}, // horizontal rules come first
+        {"the only rule", {4}, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RuleSegment> horizontal, vertical;
+        for (int node : c.nodes)
+            ASSERT_TRUE(splitStrokedRule(commands[size_t(node)], node, horizontal, vertical));
+        const std::vector<EdgeRule> rules = segmentRuleEdges(commands, horizontal, vertical);
+        ASSERT_LT(size_t(c.rule), rules.size());
+        EXPECT_EQ(rules[size_t(c.rule)].alone, c.alone);
+    }
+}
+
 TEST(CellShading, CoverageModes)
 {
     RuledCell cell;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace layout;
@@ -188,23 +189,30 @@ TEST(DetectRuledCells, HeadingRuleAboveAGridStaysInTheBackground)
 {
     // A heading rule over a table's caption, above the grid's top rule, as
     // wide as the grid, wider, or narrower: it closes no cell, so it is
-    // drawn with the background and the grid keeps its four cells.
+    // drawn with the background and the grid keeps its four cells. A
+    // stroked grid closes a rectangle with undrawn sides, so there the
+    // lone rule's gap down to the grid must be refused as a cell.
     struct Case {
         const char *name;
         float x0, y, x1;
+        bool stroked;
     };
     const Case cases[] = {
-        {"grid's width, 20 pt above", 100, 80, 300},
-        {"grid's width, 4 pt above", 100, 96, 300},
-        {"wider than the grid", 60, 90, 340},
-        {"narrower, ends on no column", 120, 90, 280},
-        {"below the grid", 100, 212, 300},
+        {"grid's width, 20 pt above", 100, 80, 300, false},
+        {"grid's width, 4 pt above", 100, 96, 300, false},
+        {"wider than the grid", 60, 90, 340, false},
+        {"narrower, ends on no column", 120, 90, 280, false},
+        {"below the grid", 100, 212, 300, false},
+        {"stroked, grid's width, 20 pt above", 100, 80, 300, true},
+        {"stroked, grid's width, 4 pt above", 100, 96, 300, true},
+        {"stroked, wider than the grid", 60, 90, 340, true},
+        {"stroked, below the grid", 100, 212, 300, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<VectorCommand> commands = thinBarGrid();
+        std::vector<VectorCommand> commands = c.stroked ? strokedGrid() : thinBarGrid();
         const size_t gridEnd = commands.size();
-        commands.push_back(thinBar(c.x0, c.y, c.x1, c.y));
+        commands.push_back(c.stroked ? strokePolyline({{c.x0, c.y}, {c.x1, c.y}}) : thinBar(c.x0, c.y, c.x1, c.y));
         const Detection d = detect(commands);
         expectGridBoxes(d.cells);
         for (size_t i = 1; i < gridEnd; ++i)
@@ -217,6 +225,52 @@ TEST(DetectRuledCells, HeadingRuleAboveAGridStaysInTheBackground)
                                            strokePolyline({{100, 120}, {300, 120}}),
                                            strokePolyline({{100, 200}, {300, 200}})};
     EXPECT_EQ(detect(rowsOnly).cells.size(), 2);
+
+    // So does a table whose header alone has column rules and whose body
+    // rows are ruled cell by cell below it: the body's rules meet each
+    // other, none is a lone rule, and the first body row stays.
+    std::vector<VectorCommand> headed = {text(),
+                                         strokePolyline({{100, 100}, {300, 100}}),
+                                         strokePolyline({{100, 120}, {300, 120}}),
+                                         strokePolyline({{100, 100}, {100, 120}}),
+                                         strokePolyline({{200, 100}, {200, 120}}),
+                                         strokePolyline({{300, 100}, {300, 120}})};
+    for (float y : {140.0f, 160.0f}) {
+        headed.push_back(strokePolyline({{100, y}, {200, y}}));
+        headed.push_back(strokePolyline({{200, y}, {300, y}}));
+    }
+    const QList<TableCell> headedCells = detect(headed).cells;
+    EXPECT_EQ(headedCells.size(), 6);
+    EXPECT_EQ(std::count_if(headedCells.begin(), headedCells.end(),
+                            [](const TableCell &c) { return c.top == 500 && c.bottom == 583; }),
+              2)
+        << "the first body row, 120 to 140 points";
+}
+
+TEST(DetectRuledCells, GridDrawnAsBarsAndStrokesIsFoundOnce)
+{
+    // The bars of the grid and strokes over them, the stroked middle row
+    // stopping at the middle column (as one producer draws a cell spanning
+    // two rows): the bars' four cells, no copies and no cell from the
+    // strokes spanning both rows on the left. A stroked grid elsewhere on
+    // the page still gives its own cells.
+    std::vector<VectorCommand> commands = thinBarGrid();
+    const std::vector<VectorCommand> strokes = {
+        strokePolyline({{100, 100}, {300, 100}}), strokePolyline({{200, 150}, {300, 150}}),
+        strokePolyline({{100, 200}, {300, 200}}), strokePolyline({{100, 100}, {100, 200}}),
+        strokePolyline({{200, 100}, {200, 200}}), strokePolyline({{300, 100}, {300, 200}})};
+    commands.insert(commands.end(), strokes.begin(), strokes.end());
+    expectGridBoxes(detect(commands).cells);
+
+    const std::vector<VectorCommand> elsewhere = {strokePolyline({{100, 400}, {300, 400}}),
+                                                  strokePolyline({{100, 450}, {300, 450}}),
+                                                  strokePolyline({{100, 400}, {100, 450}}),
+                                                  strokePolyline({{300, 400}, {300, 450}})};
+    commands.insert(commands.end(), elsewhere.begin(), elsewhere.end());
+    const QList<TableCell> cells = detect(commands).cells;
+    ASSERT_EQ(cells.size(), 5);
+    EXPECT_EQ(cells[4].top, 1667);
+    EXPECT_EQ(cells[4].bottom, 1875);
 }
 
 TEST(DetectRuledCells, PageWithoutTextGetsNoCellsAndKeepsRuleMarks)
