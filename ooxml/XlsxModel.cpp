@@ -44,13 +44,9 @@ bool CFontInfo::operator==(const CFontInfo &other) const
            italic == other.italic && strikeOut == other.strikeOut && underline == other.underline;
 }
 
-CXlsxWriter::~CXlsxWriter()
-{
-    Clear();
-}
-
 void CXlsxWriter::Clear()
 {
+    DropStoredSheets();
     DeleteAll(m_pictures);
     DeleteAll(m_sheets);
     DeleteAll(m_fonts);
@@ -139,8 +135,9 @@ void CXlsxWriter::SetColumnWidth(int sheetIndex, int column, int twips)
 
 void CXlsxWriter::SetSheetName(int sheetIndex, const QString &name)
 {
-    if (CSheet *sheet = SheetAt(sheetIndex))
-        sheet->name = name;
+    // The name is written in the workbook part, so a stored sheet takes it too.
+    if (sheetIndex >= 0 && sheetIndex < m_sheets.GetSize())
+        m_sheets[sheetIndex]->name = name;
 }
 
 int CXlsxWriter::AddFont(const CFontInfo &font)

@@ -9,9 +9,43 @@
 #include "XlsxParts.h"
 #include "XmlRelations.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <vector>
+
+// The worksheet parts of the sheets stored so far, sheets 1..Count() in
+// order, as files of a private folder inside the temporary folder; the
+// folder goes with the object.
+class XlsxStoredSheets
+{
+public:
+    explicit XlsxStoredSheets(const QString &tempFolder)
+        : m_folder(QDir(tempFolder).filePath(QStringLiteral("sheets-XXXXXX")))
+    {
+    }
+
+    // Writes sheet index (from 0), which must be the next one.
+    bool Append(const CSheet &sheet, int index)
+    {
+        if (!m_folder.isValid() || index != m_count)
+            return false;
+        CBrXmlWriter writer;
+        if (!WriteXlsxWorksheetFile(Path(index), writer, sheet, index + 1))
+            return false;
+        ++m_count;
+        return true;
+    }
+    int Count() const { return m_count; }
+    QString Path(int index) const { return QDir(m_folder.path()).filePath(QStringLiteral("sheet%1.xml").arg(index + 1)); }
+
+private:
+    QTemporaryDir m_folder;
+    int m_count = 0;
+};
 
 namespace {
 
@@ -49,8 +83,8 @@ bool writeSheetPictures(CBrXmlPackage &package, CBrXmlWriter &writer, const CXls
 }
 
 // The parts in the order they are added to the package.
-bool buildPackage(CBrXmlPackage &package, const CXlsxWriter &book, const std::function<bool()> &stopRequested,
-                  const std::function<void(double)> &progress)
+bool buildPackage(CBrXmlPackage &package, const CXlsxWriter &book, const XlsxStoredSheets *stored,
+                  const std::function<bool()> &stopRequested, const std::function<void(double)> &progress)
 {
     CBrXmlWriter writer;
     QStringList names;
@@ -72,9 +106,21 @@ bool buildPackage(CBrXmlPackage &package, const CXlsxWriter &book, const std::fu
         return false;
 
     const int sheets = book.SheetCount();
+    const int storedSheets = stored ? stored->Count() : 0;
     for (int i = 0; i < sheets; ++i) {
         const double from = 0.5 + 0.5 * i / sheets;
         const double to = 0.5 + 0.5 * (i + 1) / sheets;
+        if (i < storedSheets) {
+            // Copied into the archive by the package, in chunks, when it is
+            // zipped. The package skips a missing file, which here would
+            // lose a sheet: that fails the save instead.
+            const QString path = stored->Path(i);
+            if ((stopRequested && stopRequested()) || !QFileInfo(path).isFile() ||
+                !package.AddFilePart(WorksheetPartName(i + 1).constData(), path))
+                return false;
+            share(from, to)(1.0);
+            continue;
+        }
         if (!WriteXlsxWorksheet(package, writer, *book.Sheet(i), i + 1, XlsxSaveHooks{stopRequested, share(from, to)}))
             return false;
     }
@@ -85,12 +131,70 @@ bool buildPackage(CBrXmlPackage &package, const CXlsxWriter &book, const std::fu
 
 } // namespace
 
+CXlsxWriter::CXlsxWriter() = default;
+
+CXlsxWriter::~CXlsxWriter()
+{
+    Clear();
+}
+
+void CXlsxWriter::DropStoredSheets()
+{
+    m_storedSheets.reset();
+    m_finishedPages = 0;
+    m_pageStoreFailed = false;
+}
+
+int CXlsxWriter::StoredSheetCount() const
+{
+    return m_storedSheets ? m_storedSheets->Count() : 0;
+}
+
+int CXlsxWriter::HeldSheetCount() const
+{
+    int held = 0;
+    for (int i = 0; i < m_sheets.GetSize(); ++i) {
+        const CSheet &sheet = *m_sheets[i];
+        held += sheet.RowCount() > 0 || sheet.ColumnCount() > 0 || sheet.merges.GetSize() > 0 ? 1 : 0;
+    }
+    return held;
+}
+
+bool CXlsxWriter::FinishPage(int ordinal)
+{
+    const int pages = m_eachPage ? m_sheets.GetSize() : ordinal;
+    if (ordinal < 1 || ordinal > pages || m_pageStoreFailed)
+        return false;
+    m_finishedPages = std::max(m_finishedPages, ordinal);
+    if (!m_eachPage)
+        return true; // the shared sheet is laid out from the last page and kept
+    if (!m_storedSheets)
+        m_storedSheets = std::make_unique<XlsxStoredSheets>(m_tempFolder);
+    for (int i = m_storedSheets->Count(); i < ordinal; ++i) {
+        CSheet &sheet = *m_sheets[i];
+        if (!m_storedSheets->Append(sheet, i)) {
+            m_pageStoreFailed = true;
+            return false;
+        }
+        // The name and picture index stay for the workbook part and the
+        // sheet's relationships.
+        sheet.rows.SetSize(0);
+        sheet.columns.SetSize(0);
+        sheet.cells.SetSize(0);
+        sheet.merges.SetSize(0);
+        sheet.rowBreaks.SetSize(0);
+    }
+    return true;
+}
+
 int CXlsxWriter::Save()
 {
-    if (m_sheets.GetSize() == 0)
+    if (m_sheets.GetSize() == 0 || m_pageStoreFailed)
         return SheetSaveCodes.failed;
     return SaveOfficeDocument(
         m_destination, m_tempFolder,
-        [this](CBrXmlPackage &package) { return buildPackage(package, *this, m_stopRequested, m_progress); },
+        [this](CBrXmlPackage &package) {
+            return buildPackage(package, *this, m_storedSheets.get(), m_stopRequested, m_progress);
+        },
         SheetSaveCodes);
 }

@@ -5,6 +5,7 @@
 //   CXlsxWriter writer;
 //   writer.Begin("C:/out/a.xlsx", pageCount, eachPage, withoutFormatting, onlyTables, tempFolder);
 //   per page: writer.AddPage(ordinal, pageNumber, grid, "<temp>/page.jpg");
+//             writer.FinishPage(ordinal);
 //   writer.Save();        // SaveSucceeded (1), -18 (no package) or -17
 //
 // One sheet per page ("Page 3") or one sheet for all pages ("All Page").
@@ -14,6 +15,17 @@
 // formats, shared strings and pictures are workbook-wide lists in which equal
 // entries are stored once, with the defaults at index 0. Row heights and
 // column widths are twips.
+//
+// With one sheet per page, FinishPage(n) writes the sheets of pages 1..n
+// out at once as their worksheet parts (files in a private folder inside
+// the temporary folder) and frees their rows, columns, cells and merges,
+// keeping the name and the picture index: memory holds one page's sheet
+// whatever the page count. A sheet part depends only on the sheet, its
+// number and indexes into the workbook lists, which never change once
+// given, so the stored bytes are final; Save takes those files into the
+// package as they are. The shared "All Page" sheet is laid out once, from
+// the last page, and stays in memory until the save. The stored sheets go
+// with the writer, however the save ended.
 
 #include "BArray.h"
 #include "DocBuilderInput.h"
@@ -25,6 +37,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class XlsxStoredSheets;
 
 namespace xlsx {
 
@@ -165,7 +180,7 @@ static_assert(sizeof(CFillInfo) == 8 && sizeof(CBorderInfo) == 32 && sizeof(CCel
 class CXlsxWriter
 {
 public:
-    CXlsxWriter() = default;
+    CXlsxWriter();
     CXlsxWriter(const CXlsxWriter &) = delete;
     CXlsxWriter &operator=(const CXlsxWriter &) = delete;
     ~CXlsxWriter();
@@ -210,6 +225,16 @@ public:
     bool SetCellRange(int sheet, int firstRow, int firstColumn, int lastRow, int lastColumn,
                       const CCellRangeStyle &style);
 
+    // Marks pages 1..ordinal complete (built, or given up by the driver).
+    // With one sheet per page, each complete sheet not yet stored is written
+    // out and freed, in order, and takes no more changes (but its name). False
+    // when a sheet could not be stored; the workbook then cannot be saved.
+    bool FinishPage(int ordinal);
+    int FinishedPageCount() const { return m_finishedPages; }
+    // Sheets whose rows, columns or merges are in memory.
+    int HeldSheetCount() const;
+    bool PageStoreFailed() const { return m_pageStoreFailed; }
+
     // Polled while sheets and shared strings are written; true cancels.
     void SetStopCheck(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
     // Receives the share (0..1) of the save done.
@@ -229,7 +254,13 @@ public:
 
 private:
     void Clear();
-    CSheet *SheetAt(int sheet) const { return sheet >= 0 && sheet < m_sheets.GetSize() ? m_sheets[sheet] : nullptr; }
+    void DropStoredSheets();
+    // The sheet, while it takes changes: null out of range and once stored.
+    CSheet *SheetAt(int sheet) const
+    {
+        return sheet >= StoredSheetCount() && sheet < m_sheets.GetSize() ? m_sheets[sheet] : nullptr;
+    }
+    int StoredSheetCount() const;
 
     QString m_destination;
     QString m_tempFolder;
@@ -247,4 +278,7 @@ private:
     QHash<QByteArray, int> m_stringIndex; // key of a CSharedString -> index
     std::function<bool()> m_stopRequested;
     std::function<void(double)> m_progress;
+    std::unique_ptr<XlsxStoredSheets> m_storedSheets;
+    int m_finishedPages = 0;
+    bool m_pageStoreFailed = false;
 };
