@@ -196,7 +196,7 @@ int CXlsxWriter::AddPicture(std::unique_ptr<COOXImage> picture)
     if (!picture)
         return -1;
     for (int i = 0; i < m_pictures.GetSize(); ++i) {
-        if (m_pictures[i]->IsSameAs(*picture))
+        if (m_pictures[i]->IsSameAs(*picture) || HoldsStoredPicture(i, *picture))
             return i;
     }
     const int index = m_pictures.Add(picture.get());

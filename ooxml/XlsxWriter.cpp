@@ -9,7 +9,9 @@
 #include "XlsxParts.h"
 #include "XmlRelations.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,8 +20,10 @@
 #include <vector>
 
 // The worksheet parts of the sheets stored so far, sheets 1..Count() in
-// order, as files of a private folder inside the temporary folder; the
-// folder goes with the object.
+// order, and the encoded bytes of the pictures known by then, as files of a
+// private folder inside the temporary folder; the folder goes with the
+// object. A stored picture keeps a digest of its bytes, so that a later
+// page's equal picture is still found once.
 class XlsxStoredSheets
 {
 public:
@@ -42,9 +46,45 @@ public:
     int Count() const { return m_count; }
     QString Path(int index) const { return QDir(m_folder.path()).filePath(QStringLiteral("sheet%1.xml").arg(index + 1)); }
 
+    // Writes picture index (from 0), which must be the next one, to its file
+    // and frees its bytes.
+    bool AppendPicture(COOXImage &picture, int index)
+    {
+        if (!m_folder.isValid() || index != PictureCount() || !picture.bytes)
+            return false;
+        const QByteArray bytes = QByteArray::fromRawData(picture.bytes->GetData(), picture.bytes->GetSize());
+        QFile file(PicturePath(index));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            return false;
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        m_pictureDigests.push_back(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+        picture.bytes.reset();
+        return true;
+    }
+    int PictureCount() const { return int(m_pictureDigests.size()); }
+    QString PicturePath(int index) const
+    {
+        return QDir(m_folder.path()).filePath(QStringLiteral("picture%1").arg(index + 1));
+    }
+    // Whether stored picture index holds the candidate's bytes (the same
+    // test as COOXImage::IsSameAs); the file confirms what the digest finds.
+    bool HoldsPicture(int index, const COOXImage &candidate) const
+    {
+        if (index < 0 || index >= PictureCount() || !candidate.bytes)
+            return false;
+        const QByteArray bytes = QByteArray::fromRawData(candidate.bytes->GetData(), candidate.bytes->GetSize());
+        if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) != m_pictureDigests[size_t(index)])
+            return false;
+        QFile file(PicturePath(index));
+        return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    }
+
 private:
     QTemporaryDir m_folder;
     int m_count = 0;
+    std::vector<QByteArray> m_pictureDigests; // by picture index
 };
 
 namespace {
@@ -52,7 +92,8 @@ namespace {
 // The background pictures of the sheets: the relationship part of every
 // sheet that has one, and each distinct picture once as "xl/media/imageK.*",
 // numbered in the order the sheets first use them.
-bool writeSheetPictures(CBrXmlPackage &package, CBrXmlWriter &writer, const CXlsxWriter &book)
+bool writeSheetPictures(CBrXmlPackage &package, CBrXmlWriter &writer, const CXlsxWriter &book,
+                        const XlsxStoredSheets *stored)
 {
     std::vector<QString> names(size_t(book.Pictures().GetSize()));
     int named = 0;
@@ -62,16 +103,24 @@ bool writeSheetPictures(CBrXmlPackage &package, CBrXmlWriter &writer, const CXls
             continue;
         const COOXImage &picture = *book.Pictures()[index];
         const char *extension = PictureExtension(picture.type);
-        if (!extension || picture.type == PicturePict || !picture.bytes)
+        const bool isStored = stored && index < stored->PictureCount();
+        if (!extension || picture.type == PicturePict || (!picture.bytes && !isStored))
             continue;
         QString &name = names[size_t(index)];
         if (name.isEmpty()) {
             name = QStringLiteral("image%1.%2").arg(++named).arg(QLatin1String(extension));
-            const QString file = WritePictureFile(book.TempFolder(), named, picture.bytes->GetData(),
-                                                  picture.bytes->GetSize(), picture.type, true);
-            if (file.isEmpty() ||
-                !package.AddFilePart(("xl/media/" + name).toUtf8().constData(), file, /*removeSource=*/true))
-                return false;
+            const QByteArray part = ("xl/media/" + name).toUtf8();
+            if (isStored) {
+                // The package skips a missing file: that would lose the picture.
+                const QString file = stored->PicturePath(index);
+                if (!QFileInfo(file).isFile() || !package.AddFilePart(part.constData(), file))
+                    return false;
+            } else {
+                const QString file = WritePictureFile(book.TempFolder(), named, picture.bytes->GetData(),
+                                                      picture.bytes->GetSize(), picture.type, true);
+                if (file.isEmpty() || !package.AddFilePart(part.constData(), file, /*removeSource=*/true))
+                    return false;
+            }
         }
         const QByteArray part = "xl/worksheets/_rels/sheet" + QByteArray::number(s + 1) + ".xml.rels";
         CXmlRelItemArray relations(part.constData());
@@ -125,7 +174,7 @@ bool buildPackage(CBrXmlPackage &package, const CXlsxWriter &book, const XlsxSto
             return false;
     }
     // The content types name the theme, so the package carries it.
-    return writeSheetPictures(package, writer, book) && WriteTheme(package, writer, "xl/theme/theme1.xml", 1) &&
+    return writeSheetPictures(package, writer, book, stored) && WriteTheme(package, writer, "xl/theme/theme1.xml", 1) &&
            WriteSheetContentTypes(package, writer, sheets);
 }
 
@@ -184,7 +233,19 @@ bool CXlsxWriter::FinishPage(int ordinal)
         sheet.merges.SetSize(0);
         sheet.rowBreaks.SetSize(0);
     }
+    // The pictures known so far never change: their bytes go to files too.
+    for (int i = m_storedSheets->PictureCount(); i < m_pictures.GetSize(); ++i) {
+        if (!m_storedSheets->AppendPicture(*m_pictures[i], i)) {
+            m_pageStoreFailed = true;
+            return false;
+        }
+    }
     return true;
+}
+
+bool CXlsxWriter::HoldsStoredPicture(int index, const COOXImage &picture) const
+{
+    return m_storedSheets && m_storedSheets->HoldsPicture(index, picture);
 }
 
 int CXlsxWriter::Save()

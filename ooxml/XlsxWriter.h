@@ -19,8 +19,10 @@
 // With one sheet per page, FinishPage(n) writes the sheets of pages 1..n
 // out at once as their worksheet parts (files in a private folder inside
 // the temporary folder) and frees their rows, columns, cells and merges,
-// keeping the name and the picture index: memory holds one page's sheet
-// whatever the page count. A sheet part depends only on the sheet, its
+// keeping the name and the picture index; the pictures known by then go to
+// files too, freed from memory but still found again when a later page has
+// an equal one. Memory holds one page's sheet and picture whatever the page
+// count; the shared strings and the style lists stay for the whole workbook. A sheet part depends only on the sheet, its
 // number and indexes into the workbook lists, which never change once
 // given, so the stored bytes are final; Save takes those files into the
 // package as they are. The shared "All Page" sheet is laid out once, from
@@ -212,7 +214,8 @@ public:
     int AddBorder(const CBorderInfo &border);
     int AddCellStyle(const CCellStyle &style);
     int AddSharedString(const CSharedString &text);
-    // Takes the picture; equal pictures are stored once.
+    // Takes the picture; equal pictures are stored once. A picture stored by
+    // FinishPage keeps its record, without its bytes.
     int AddPicture(std::unique_ptr<COOXImage> picture);
 
     void AddMerge(int sheet, int firstColumn, int firstRow, int lastColumn, int lastRow);
@@ -261,6 +264,8 @@ private:
         return sheet >= StoredSheetCount() && sheet < m_sheets.GetSize() ? m_sheets[sheet] : nullptr;
     }
     int StoredSheetCount() const;
+    // Whether picture index, stored and freed, has the picture's bytes.
+    bool HoldsStoredPicture(int index, const COOXImage &picture) const;
 
     QString m_destination;
     QString m_tempFolder;

@@ -658,6 +658,11 @@ TEST(XlsxWriter, FinishedPagesLeaveMemoryAndTheSavedWorkbookIsTheSame)
             }
         }
         EXPECT_EQ(book.writer.FinishedPageCount(), finished);
+        // Page 4's red picture is found again among the stored ones, whose
+        // bytes left memory.
+        ASSERT_EQ(book.writer.Pictures().GetSize(), 2) << finished;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_FALSE(book.writer.Pictures()[i]->bytes) << finished << " " << i;
         // A stored sheet takes no more changes but its name, which the
         // workbook part carries.
         EXPECT_FALSE(book.writer.SetSheetGrid(finished - 1, 2, 2));
@@ -714,13 +719,20 @@ TEST(XlsxWriter, StoredSheetsAreFilesThatGoWithTheWriterHoweverTheSaveEnds)
         {
             CXlsxWriter writer;
             ASSERT_TRUE(writer.Begin(destination, 3, true, false, false, temp.path()));
+            const QString picture = writeJpeg(temp.path(), QStringLiteral("page.jpg"), 20, 20, Qt::white);
+            DocTableInput grid;
+            grid.columnWidths = {300, 200};
+            grid.rowHeights = {300};
             for (int page = 1; page <= 3; ++page) {
-                ASSERT_TRUE(writer.SetSheetGrid(page - 1, 2 + page, 2));
+                grid.rowHeights.push_back(100);
+                ASSERT_TRUE(writer.AddPage(page, page, grid, picture));
                 ASSERT_TRUE(writer.FinishPage(page));
                 // The finished sheets are files in a private folder of the
-                // writer's temporary folder: the folder and one per sheet.
-                EXPECT_EQ(filesBelow(temp.path()).filter(QStringLiteral("sheets-")).size(), 1 + page) << c.name;
+                // writer's temporary folder: the folder, one per sheet and
+                // the one picture they share.
+                EXPECT_EQ(filesBelow(temp.path()).filter(QStringLiteral("sheets-")).size(), 2 + page) << c.name;
             }
+            ASSERT_TRUE(QFile::remove(picture));
             switch (c.ending) {
             case Ending::Saved:
                 EXPECT_EQ(writer.Save(), 1) << c.name;
