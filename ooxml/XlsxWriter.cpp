@@ -44,7 +44,10 @@ public:
         return true;
     }
     int Count() const { return m_count; }
-    QString Path(int index) const { return QDir(m_folder.path()).filePath(QStringLiteral("sheet%1.xml").arg(index + 1)); }
+    QString Path(int index) const
+    {
+        return QDir(m_folder.path()).filePath(QStringLiteral("sheet%1.xml").arg(index + 1));
+    }
 
     // Writes picture index (from 0), which must be the next one, to its file
     // and frees its bytes.

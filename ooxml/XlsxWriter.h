@@ -22,12 +22,13 @@
 // keeping the name and the picture index; the pictures known by then go to
 // files too, freed from memory but still found again when a later page has
 // an equal one. Memory holds one page's sheet and picture whatever the page
-// count; the shared strings and the style lists stay for the whole workbook. A sheet part depends only on the sheet, its
-// number and indexes into the workbook lists, which never change once
-// given, so the stored bytes are final; Save takes those files into the
-// package as they are. The shared "All Page" sheet is laid out once, from
-// the last page, and stays in memory until the save. The stored sheets go
-// with the writer, however the save ended.
+// count; the shared strings and the style lists stay for the whole
+// workbook. A sheet part depends only on the sheet, its number and indexes
+// into the workbook lists, which never change once given, so the stored
+// bytes are final; Save takes those files into the package as they are.
+// The shared "All Page" sheet is laid out once, from the last page, and
+// stays in memory until the save. The stored files go with the writer,
+// however the save ended.
 
 #include "BArray.h"
 #include "DocBuilderInput.h"
