@@ -177,17 +177,22 @@ int CXlsxWriter::AddCellStyle(const CCellStyle &style)
 
 int CXlsxWriter::AddSharedString(const CSharedString &text)
 {
+    // The table keeps a hash of each key, not the key (as long as the
+    // string's text): a string under the same hash is compared by its key.
     const QByteArray key = stringKey(text);
-    const auto found = m_stringIndex.constFind(key);
-    if (found != m_stringIndex.constEnd())
-        return found.value();
+    const size_t hash = qHash(key);
+    for (auto found = m_stringIndex.constFind(hash); found != m_stringIndex.constEnd() && found.key() == hash;
+         ++found) {
+        if (stringKey(*m_strings[found.value()]) == key)
+            return found.value();
+    }
     auto *copy = new CSharedString(text);
     const int index = m_strings.Add(copy);
     if (index < 0) {
         delete copy;
         return -1;
     }
-    m_stringIndex.insert(key, index);
+    m_stringIndex.insert(hash, index);
     return index;
 }
 

@@ -35,6 +35,7 @@
 #include "OOXImage.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QList>
 #include <QString>
 
@@ -281,7 +282,7 @@ private:
     BArray<CCellStyle> m_styles;
     BArray<CSharedString *> m_strings;
     QHash<QByteArray, int> m_styleIndex; // bytes of a CCellStyle -> index
-    QHash<QByteArray, int> m_stringIndex; // key of a CSharedString -> index
+    QMultiHash<size_t, int> m_stringIndex; // hash of a CSharedString's key -> index
     std::function<bool()> m_stopRequested;
     std::function<void(double)> m_progress;
     std::unique_ptr<XlsxStoredSheets> m_storedSheets;
