@@ -56,6 +56,7 @@ void CXlsxWriter::Clear()
     m_styles.SetSize(0);
     m_styleIndex.clear();
     m_stringIndex.clear();
+    m_runFontNames.clear();
 }
 
 bool CXlsxWriter::Begin(const QString &destination, int pageCount, bool eachPageIntoSheet,
@@ -187,6 +188,10 @@ int CXlsxWriter::AddSharedString(const CSharedString &text)
             return found.value();
     }
     auto *copy = new CSharedString(text);
+    // A workbook uses a handful of font names over thousands of runs: the
+    // runs share one copy of each.
+    for (CSharedRun &run : copy->runs)
+        run.fontName = *m_runFontNames.insert(run.fontName);
     const int index = m_strings.Add(copy);
     if (index < 0) {
         delete copy;
@@ -200,8 +205,12 @@ int CXlsxWriter::AddPicture(std::unique_ptr<COOXImage> picture)
 {
     if (!picture)
         return -1;
+    // The pictures are distinct: one stored by FinishPage, or one in memory.
+    const int stored = FindStoredPicture(*picture);
+    if (stored >= 0)
+        return stored;
     for (int i = 0; i < m_pictures.GetSize(); ++i) {
-        if (m_pictures[i]->IsSameAs(*picture) || HoldsStoredPicture(i, *picture))
+        if (m_pictures[i]->IsSameAs(*picture))
             return i;
     }
     const int index = m_pictures.Add(picture.get());

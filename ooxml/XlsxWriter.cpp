@@ -63,6 +63,7 @@ public:
         if (file.error() != QFileDevice::NoError)
             return false;
         m_pictureDigests.push_back(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+        m_pictureLengths.push_back(bytes.size());
         picture.bytes.reset();
         return true;
     }
@@ -71,23 +72,34 @@ public:
     {
         return QDir(m_folder.path()).filePath(QStringLiteral("picture%1").arg(index + 1));
     }
-    // Whether stored picture index holds the candidate's bytes (the same
-    // test as COOXImage::IsSameAs); the file confirms what the digest finds.
-    bool HoldsPicture(int index, const COOXImage &candidate) const
+    // The stored picture with the candidate's bytes (the same test as
+    // COOXImage::IsSameAs), or -1: the length and the digest find it, the
+    // file confirms it.
+    int FindPicture(const COOXImage &candidate) const
     {
-        if (index < 0 || index >= PictureCount() || !candidate.bytes)
-            return false;
+        if (!candidate.bytes)
+            return -1;
         const QByteArray bytes = QByteArray::fromRawData(candidate.bytes->GetData(), candidate.bytes->GetSize());
-        if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) != m_pictureDigests[size_t(index)])
-            return false;
-        QFile file(PicturePath(index));
-        return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+        QByteArray digest;
+        for (int i = 0; i < PictureCount(); ++i) {
+            if (m_pictureLengths[size_t(i)] != bytes.size())
+                continue;
+            if (digest.isEmpty())
+                digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+            if (digest != m_pictureDigests[size_t(i)])
+                continue;
+            QFile file(PicturePath(i));
+            if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+                return i;
+        }
+        return -1;
     }
 
 private:
     QTemporaryDir m_folder;
     int m_count = 0;
     std::vector<QByteArray> m_pictureDigests; // by picture index
+    std::vector<qsizetype> m_pictureLengths;
 };
 
 namespace {
@@ -246,9 +258,9 @@ bool CXlsxWriter::FinishPage(int ordinal)
     return true;
 }
 
-bool CXlsxWriter::HoldsStoredPicture(int index, const COOXImage &picture) const
+int CXlsxWriter::FindStoredPicture(const COOXImage &picture) const
 {
-    return m_storedSheets && m_storedSheets->HoldsPicture(index, picture);
+    return m_storedSheets ? m_storedSheets->FindPicture(picture) : -1;
 }
 
 int CXlsxWriter::Save()

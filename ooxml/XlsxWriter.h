@@ -36,6 +36,7 @@
 
 #include <QHash>
 #include <QMultiHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 
@@ -266,8 +267,8 @@ private:
         return sheet >= StoredSheetCount() && sheet < m_sheets.GetSize() ? m_sheets[sheet] : nullptr;
     }
     int StoredSheetCount() const;
-    // Whether picture index, stored and freed, has the picture's bytes.
-    bool HoldsStoredPicture(int index, const COOXImage &picture) const;
+    // The picture, stored and freed, with the picture's bytes, or -1.
+    int FindStoredPicture(const COOXImage &picture) const;
 
     QString m_destination;
     QString m_tempFolder;
@@ -283,6 +284,7 @@ private:
     BArray<CSharedString *> m_strings;
     QHash<QByteArray, int> m_styleIndex; // bytes of a CCellStyle -> index
     QMultiHash<size_t, int> m_stringIndex; // hash of a CSharedString's key -> index
+    QSet<QString> m_runFontNames; // the one copy of each font name of the shared strings' runs
     std::function<bool()> m_stopRequested;
     std::function<void(double)> m_progress;
     std::unique_ptr<XlsxStoredSheets> m_storedSheets;
