@@ -8,9 +8,12 @@
 //            (fitting them to the ruled cells); lay the page out as one grid
 //            over 0, 0, 2550, 3300; save the background as a picture file in
 //            the working folder; AddPage fills sheet 1, "Page 2", and the
-//            file is removed;
+//            file is removed; the page is finished: the writer stores
+//            sheet 1's worksheet part in its private folder and frees the
+//            sheet, so memory holds one page's sheet whatever the page count;
 //   page 5:  the same into sheet 2, "Page 5";
-//   finish:  save the workbook over "Report.xlsx".
+//   finish:  save the workbook over "Report.xlsx" (the stored sheets taken
+//            in as they are); the private folder goes.
 //
 // All pages in one sheet ("All Page"): page 2 is extracted and its lines
 // and table cells stay in the page model; the vertical offset grows by 3300,
@@ -97,6 +100,8 @@ public:
     void abandon(Converter &converter, const ConvFileInfo &file) override;
 
 private:
+    bool fillPage(Converter &converter, const ConvFileInfo &file, int ordinal, int pageNumber,
+                  const ConversionOptions &options);
     bool extractPage(Converter &converter, const ConvFileInfo &file, int pageNumber, const ConversionOptions &options,
                      const ProgressBand &band);
     bool fillSheet(Converter &converter, int ordinal, int pageNumber, const ConversionOptions &options, int width,
@@ -147,6 +152,22 @@ bool XlsxOutput::extractPage(Converter &converter, const ConvFileInfo &file, int
 
 bool XlsxOutput::convertPage(Converter &converter, const ConvFileInfo &file, int ordinal, int pageNumber,
                              const ConversionOptions &options)
+{
+    if (!m_writer)
+        return false;
+    const bool filled = fillPage(converter, file, ordinal, pageNumber, options);
+    // Filled or given up, the page is complete: the writer stores its sheet
+    // and frees it. A sheet that cannot be stored fails the workbook's save.
+    if (!m_writer->FinishPage(ordinal)) {
+        qWarning("excel: cannot store page %d in %s", pageNumber,
+                 qUtf8Printable(QDir::toNativeSeparators(m_writer->TempFolder())));
+        return false;
+    }
+    return filled;
+}
+
+bool XlsxOutput::fillPage(Converter &converter, const ConvFileInfo &file, int ordinal, int pageNumber,
+                          const ConversionOptions &options)
 {
     const ProgressBand band = currentProgressBand();
     if (!m_writer)

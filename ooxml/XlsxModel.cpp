@@ -44,13 +44,9 @@ bool CFontInfo::operator==(const CFontInfo &other) const
            italic == other.italic && strikeOut == other.strikeOut && underline == other.underline;
 }
 
-CXlsxWriter::~CXlsxWriter()
-{
-    Clear();
-}
-
 void CXlsxWriter::Clear()
 {
+    DropStoredSheets();
     DeleteAll(m_pictures);
     DeleteAll(m_sheets);
     DeleteAll(m_fonts);
@@ -60,6 +56,7 @@ void CXlsxWriter::Clear()
     m_styles.SetSize(0);
     m_styleIndex.clear();
     m_stringIndex.clear();
+    m_runFontNames.clear();
 }
 
 bool CXlsxWriter::Begin(const QString &destination, int pageCount, bool eachPageIntoSheet,
@@ -139,8 +136,9 @@ void CXlsxWriter::SetColumnWidth(int sheetIndex, int column, int twips)
 
 void CXlsxWriter::SetSheetName(int sheetIndex, const QString &name)
 {
-    if (CSheet *sheet = SheetAt(sheetIndex))
-        sheet->name = name;
+    // The name is written in the workbook part, so a stored sheet takes it too.
+    if (sheetIndex >= 0 && sheetIndex < m_sheets.GetSize())
+        m_sheets[sheetIndex]->name = name;
 }
 
 int CXlsxWriter::AddFont(const CFontInfo &font)
@@ -180,17 +178,26 @@ int CXlsxWriter::AddCellStyle(const CCellStyle &style)
 
 int CXlsxWriter::AddSharedString(const CSharedString &text)
 {
+    // The table keeps a hash of each key, not the key (as long as the
+    // string's text): a string under the same hash is compared by its key.
     const QByteArray key = stringKey(text);
-    const auto found = m_stringIndex.constFind(key);
-    if (found != m_stringIndex.constEnd())
-        return found.value();
+    const size_t hash = qHash(key);
+    for (auto found = m_stringIndex.constFind(hash); found != m_stringIndex.constEnd() && found.key() == hash;
+         ++found) {
+        if (stringKey(*m_strings[found.value()]) == key)
+            return found.value();
+    }
     auto *copy = new CSharedString(text);
+    // A workbook uses a handful of font names over thousands of runs: the
+    // runs share one copy of each.
+    for (CSharedRun &run : copy->runs)
+        run.fontName = *m_runFontNames.insert(run.fontName);
     const int index = m_strings.Add(copy);
     if (index < 0) {
         delete copy;
         return -1;
     }
-    m_stringIndex.insert(key, index);
+    m_stringIndex.insert(hash, index);
     return index;
 }
 
@@ -198,6 +205,10 @@ int CXlsxWriter::AddPicture(std::unique_ptr<COOXImage> picture)
 {
     if (!picture)
         return -1;
+    // The pictures are distinct: one stored by FinishPage, or one in memory.
+    const int stored = FindStoredPicture(*picture);
+    if (stored >= 0)
+        return stored;
     for (int i = 0; i < m_pictures.GetSize(); ++i) {
         if (m_pictures[i]->IsSameAs(*picture))
             return i;

@@ -3,6 +3,7 @@
 // CXlsxWriter::Save only.
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -30,6 +31,10 @@ bool WriteXlsxSharedStrings(CBrXmlPackage &package, CBrXmlWriter &writer, const 
 // "xl/worksheets/sheet<n>.xml" (n from 1), streamed row by row.
 bool WriteXlsxWorksheet(CBrXmlPackage &package, CBrXmlWriter &writer, const CSheet &sheet, int n,
                         const XlsxSaveHooks &hooks);
+// The same bytes into a file of its own (a stored page's sheet), which the
+// package takes as it is.
+bool WriteXlsxWorksheetFile(const QString &path, CBrXmlWriter &writer, const CSheet &sheet, int n);
+QByteArray WorksheetPartName(int n);
 
 // "A1" style reference of a 0-based cell: column letters A..Z, AA.., then
 // the row number from 1.

@@ -167,36 +167,55 @@ bool WriteXlsxWorkbookRelationships(CBrXmlPackage &package, CBrXmlWriter &writer
            WriteRelationshipsPart(package, writer, relations);
 }
 
+namespace {
+
+// The worksheet's XML, streamed row by row; the same whether it goes into
+// the package or into a stored file.
+bool buildWorksheet(CBrXmlWriter &w, const CSheet &sheet, int n, const XlsxSaveHooks &hooks)
+{
+    CBrXmlElement *root = w.CreateRoot("worksheet");
+    w.AddNamespace(root, "xmlns", 102);
+    w.AddNamespace(root, "xmlns:r");
+    addSheetView(root, n == 1);
+    CBrXmlElement *format = root->AddChild("sheetFormatPr", true);
+    if (sheet.defaultColumnWidth == 0)
+        format->AddAttribute("defaultColWidth", 0);
+    format->AddAttribute("defaultRowHeight", SixDecimals(sheet.defaultRowHeight / 20.0).constData());
+    addColumns(root, sheet);
+
+    CBrXmlElement *sheetData = root->AddChild("sheetData");
+    const int rows = sheet.RowCount();
+    for (int r = 0; r < rows; ++r) {
+        if (hooks.stopRequested && hooks.stopRequested())
+            return false;
+        addRow(sheetData, sheet, r);
+        if (!w.FlushElement(sheetData, false))
+            return false;
+        if (hooks.progress)
+            hooks.progress(double(r + 1) / rows);
+    }
+    if (hooks.progress)
+        hooks.progress(1.0);
+    addMerges(root, sheet);
+    addPageEnd(root, sheet);
+    return true;
+}
+
+} // namespace
+
+QByteArray WorksheetPartName(int n)
+{
+    return "xl/worksheets/sheet" + QByteArray::number(n) + ".xml";
+}
+
 bool WriteXlsxWorksheet(CBrXmlPackage &package, CBrXmlWriter &writer, const CSheet &sheet, int n,
                         const XlsxSaveHooks &hooks)
 {
-    const QByteArray name = "xl/worksheets/sheet" + QByteArray::number(n) + ".xml";
-    return WriteXmlPart(package, writer, name.constData(), [&](CBrXmlWriter &w) {
-        CBrXmlElement *root = w.CreateRoot("worksheet");
-        w.AddNamespace(root, "xmlns", 102);
-        w.AddNamespace(root, "xmlns:r");
-        addSheetView(root, n == 1);
-        CBrXmlElement *format = root->AddChild("sheetFormatPr", true);
-        if (sheet.defaultColumnWidth == 0)
-            format->AddAttribute("defaultColWidth", 0);
-        format->AddAttribute("defaultRowHeight", SixDecimals(sheet.defaultRowHeight / 20.0).constData());
-        addColumns(root, sheet);
+    return WriteXmlPart(package, writer, WorksheetPartName(n).constData(),
+                        [&](CBrXmlWriter &w) { return buildWorksheet(w, sheet, n, hooks); });
+}
 
-        CBrXmlElement *sheetData = root->AddChild("sheetData");
-        const int rows = sheet.RowCount();
-        for (int r = 0; r < rows; ++r) {
-            if (hooks.stopRequested && hooks.stopRequested())
-                return false;
-            addRow(sheetData, sheet, r);
-            if (!w.FlushElement(sheetData, false))
-                return false;
-            if (hooks.progress)
-                hooks.progress(double(r + 1) / rows);
-        }
-        if (hooks.progress)
-            hooks.progress(1.0);
-        addMerges(root, sheet);
-        addPageEnd(root, sheet);
-        return true;
-    });
+bool WriteXlsxWorksheetFile(const QString &path, CBrXmlWriter &writer, const CSheet &sheet, int n)
+{
+    return WriteXmlFile(path, writer, [&](CBrXmlWriter &w) { return buildWorksheet(w, sheet, n, XlsxSaveHooks{}); });
 }

@@ -5,6 +5,7 @@
 //   CXlsxWriter writer;
 //   writer.Begin("C:/out/a.xlsx", pageCount, eachPage, withoutFormatting, onlyTables, tempFolder);
 //   per page: writer.AddPage(ordinal, pageNumber, grid, "<temp>/page.jpg");
+//             writer.FinishPage(ordinal);
 //   writer.Save();        // SaveSucceeded (1), -18 (no package) or -17
 //
 // One sheet per page ("Page 3") or one sheet for all pages ("All Page").
@@ -14,17 +15,36 @@
 // formats, shared strings and pictures are workbook-wide lists in which equal
 // entries are stored once, with the defaults at index 0. Row heights and
 // column widths are twips.
+//
+// With one sheet per page, FinishPage(n) writes the sheets of pages 1..n
+// out at once as their worksheet parts (files in a private folder inside
+// the temporary folder) and frees their rows, columns, cells and merges,
+// keeping the name and the picture index; the pictures known by then go to
+// files too, freed from memory but still found again when a later page has
+// an equal one. Memory holds one page's sheet and picture whatever the page
+// count; the shared strings and the style lists stay for the whole
+// workbook. A sheet part depends only on the sheet, its number and indexes
+// into the workbook lists, which never change once given, so the stored
+// bytes are final; Save takes those files into the package as they are.
+// The shared "All Page" sheet is laid out once, from the last page, and
+// stays in memory until the save. The stored files go with the writer,
+// however the save ended.
 
 #include "BArray.h"
 #include "DocBuilderInput.h"
 #include "OOXImage.h"
 
 #include <QHash>
+#include <QMultiHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class XlsxStoredSheets;
 
 namespace xlsx {
 
@@ -165,7 +185,7 @@ static_assert(sizeof(CFillInfo) == 8 && sizeof(CBorderInfo) == 32 && sizeof(CCel
 class CXlsxWriter
 {
 public:
-    CXlsxWriter() = default;
+    CXlsxWriter();
     CXlsxWriter(const CXlsxWriter &) = delete;
     CXlsxWriter &operator=(const CXlsxWriter &) = delete;
     ~CXlsxWriter();
@@ -197,7 +217,8 @@ public:
     int AddBorder(const CBorderInfo &border);
     int AddCellStyle(const CCellStyle &style);
     int AddSharedString(const CSharedString &text);
-    // Takes the picture; equal pictures are stored once.
+    // Takes the picture; equal pictures are stored once. A picture stored by
+    // FinishPage keeps its record, without its bytes.
     int AddPicture(std::unique_ptr<COOXImage> picture);
 
     void AddMerge(int sheet, int firstColumn, int firstRow, int lastColumn, int lastRow);
@@ -209,6 +230,16 @@ public:
     // edges only, the text to its top-left cell.
     bool SetCellRange(int sheet, int firstRow, int firstColumn, int lastRow, int lastColumn,
                       const CCellRangeStyle &style);
+
+    // Marks pages 1..ordinal complete (built, or given up by the driver).
+    // With one sheet per page, each complete sheet not yet stored is written
+    // out and freed, in order, and takes no more changes (but its name). False
+    // when a sheet could not be stored; the workbook then cannot be saved.
+    bool FinishPage(int ordinal);
+    int FinishedPageCount() const { return m_finishedPages; }
+    // Sheets whose rows, columns or merges are in memory.
+    int HeldSheetCount() const;
+    bool PageStoreFailed() const { return m_pageStoreFailed; }
 
     // Polled while sheets and shared strings are written; true cancels.
     void SetStopCheck(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
@@ -229,7 +260,15 @@ public:
 
 private:
     void Clear();
-    CSheet *SheetAt(int sheet) const { return sheet >= 0 && sheet < m_sheets.GetSize() ? m_sheets[sheet] : nullptr; }
+    void DropStoredSheets();
+    // The sheet, while it takes changes: null out of range and once stored.
+    CSheet *SheetAt(int sheet) const
+    {
+        return sheet >= StoredSheetCount() && sheet < m_sheets.GetSize() ? m_sheets[sheet] : nullptr;
+    }
+    int StoredSheetCount() const;
+    // The picture, stored and freed, with the picture's bytes, or -1.
+    int FindStoredPicture(const COOXImage &picture) const;
 
     QString m_destination;
     QString m_tempFolder;
@@ -244,7 +283,11 @@ private:
     BArray<CCellStyle> m_styles;
     BArray<CSharedString *> m_strings;
     QHash<QByteArray, int> m_styleIndex; // bytes of a CCellStyle -> index
-    QHash<QByteArray, int> m_stringIndex; // key of a CSharedString -> index
+    QMultiHash<size_t, int> m_stringIndex; // hash of a CSharedString's key -> index
+    QSet<QString> m_runFontNames; // the one copy of each font name of the shared strings' runs
     std::function<bool()> m_stopRequested;
     std::function<void(double)> m_progress;
+    std::unique_ptr<XlsxStoredSheets> m_storedSheets;
+    int m_finishedPages = 0;
+    bool m_pageStoreFailed = false;
 };

@@ -1,6 +1,6 @@
 // The spreadsheet writer: exact XML of its parts for small workbooks built in
-// code, the de-duplicated lists, the page builder (grid to sheet cells) and
-// failed or cancelled saves.
+// code, the de-duplicated lists, the page builder (grid to sheet cells),
+// failed or cancelled saves and sheets stored as their pages are finished.
 
 #include "GridCellText.h"
 #include "OoxmlNames.h"
@@ -10,6 +10,7 @@
 #include "XlsxWriter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -564,6 +565,214 @@ TEST(XlsxWriter, ProgressRisesToTheEnd)
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_DOUBLE_EQ(seen.last(), 1.0);
+}
+
+namespace {
+
+// Page n (from 1) of a varied workbook, as one grid: three columns, rows
+// that grow with n, "Page n" in a merged first row, a "Total" shared by
+// every page, a ruled and filled cell on every third page and a background
+// picture on pages 1, 3 and 4 (red, blue, red: stored twice, not three
+// times). Page 2 is left empty and only named, as a page given up.
+void addVariedPage(CXlsxWriter &writer, const QString &folder, int page)
+{
+    if (page == 2) {
+        writer.SetSheetName(1, QStringLiteral("Page 2"));
+        return;
+    }
+    DocTableInput grid;
+    grid.resolution = 300;
+    grid.columnWidths = {300, 600, 150 + 10 * page};
+    grid.rowHeights = {100, 60};
+    for (int r = 0; r < page; ++r)
+        grid.rowHeights.push_back(40 + r);
+    grid.lines = {line(QStringLiteral("Page %1").arg(page), {10, 10, 400, 80}),
+                  line(QStringLiteral("Total"), {320, 110, 700, 150}, QStringLiteral("Times"), 12.0f)};
+    DocGridCell title = gridCell(0, 0, {0, 0, 900, 100}, 0, 1);
+    title.contentKind = DocGridCell::OneLine;
+    title.contentLine = 0;
+    DocGridCell total = gridCell(1, 1, {300, 100, 900, 160});
+    total.contentKind = DocGridCell::OneLine;
+    total.contentLine = 1;
+    grid.gridCells = {title, total};
+    if (page % 3 == 0) {
+        DocRuledCell ruled;
+        ruled.box = {0, 100, 300, 160};
+        ruled.borderColor[0] = 0xFF000000u;
+        ruled.borderWidth[0] = 3;
+        ruled.fill = 0xFF00FFFFu;
+        grid.ruledCells = {ruled};
+        DocGridCell cell = gridCell(1, 0, {0, 100, 300, 160});
+        cell.tableCell = 0;
+        cell.sharedEdges[xlsx::TopSide] = 1;
+        grid.gridCells.append(cell);
+    }
+    QString picture;
+    if (page == 1 || page == 4)
+        picture = writeJpeg(folder, QStringLiteral("red.jpg"), 40, 30, Qt::red);
+    else if (page == 3)
+        picture = writeJpeg(folder, QStringLiteral("blue.jpg"), 40, 30, Qt::blue);
+    ASSERT_TRUE(writer.AddPage(page, page, grid, picture));
+}
+
+// Files and folders anywhere below the folder, relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+TEST(XlsxWriter, FinishedPagesLeaveMemoryAndTheSavedWorkbookIsTheSame)
+{
+    // The same five pages saved by a writer that keeps every sheet and by
+    // one that stores sheets as their pages are finished (all of them, or
+    // the first three with the last two still held at the save): the
+    // packages are the same entry for entry, byte for byte.
+    constexpr int pageCount = 5;
+    QTemporaryDir pictures;
+    Book kept(pageCount);
+    for (int page = 1; page <= pageCount; ++page)
+        addVariedPage(kept.writer, pictures.path(), page);
+    EXPECT_EQ(kept.writer.HeldSheetCount(), pageCount - 1); // page 2 is empty
+    const Saved expected = save(kept);
+    ASSERT_EQ(expected.result, 1);
+    EXPECT_EQ(expected.problems, QStringList());
+    EXPECT_EQ(expected.names().filter(QStringLiteral("xl/media/")).size(), 2);
+
+    for (const int finished : {pageCount, 3}) {
+        Book book(pageCount);
+        for (int page = 1; page <= pageCount; ++page) {
+            addVariedPage(book.writer, pictures.path(), page);
+            // At most one page's sheet in memory however many came before.
+            EXPECT_LE(book.writer.HeldSheetCount(), page <= finished ? 1 : page - finished) << page;
+            if (page <= finished) {
+                ASSERT_TRUE(book.writer.FinishPage(page));
+                EXPECT_EQ(book.writer.HeldSheetCount(), 0) << page;
+                EXPECT_EQ(book.writer.Sheet(page - 1)->RowCount(), 0) << page;
+            }
+        }
+        EXPECT_EQ(book.writer.FinishedPageCount(), finished);
+        // Page 4's red picture is found again among the stored ones, whose
+        // bytes left memory.
+        ASSERT_EQ(book.writer.Pictures().GetSize(), 2) << finished;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_FALSE(book.writer.Pictures()[i]->bytes) << finished << " " << i;
+        // A stored sheet takes no more changes but its name, which the
+        // workbook part carries.
+        EXPECT_FALSE(book.writer.SetSheetGrid(finished - 1, 2, 2));
+        DocTableInput grid;
+        grid.columnWidths = {300};
+        grid.rowHeights = {300};
+        EXPECT_FALSE(book.writer.AddPage(finished, finished, grid, QString()));
+        book.writer.AddMerge(finished - 1, 0, 0, 1, 1);
+        EXPECT_EQ(book.writer.HeldSheetCount(), pageCount - finished);
+        book.writer.SetSheetName(1, QStringLiteral("Page 2"));
+
+        const Saved saved = save(book);
+        ASSERT_EQ(saved.result, 1) << finished;
+        ASSERT_EQ(saved.names(), expected.names()) << finished;
+        for (int i = 0; i < saved.entries.size(); ++i)
+            EXPECT_EQ(saved.entries[i].bytes, expected.entries[i].bytes)
+                << finished << " " << saved.entries[i].name.toStdString();
+    }
+}
+
+TEST(XlsxWriter, TheSharedSheetIsKeptUntilTheSave)
+{
+    // All pages in one sheet: it is laid out from the last page, so
+    // finishing pages stores nothing and the sheet is saved from memory.
+    Book book(2, false);
+    ASSERT_TRUE(book.writer.FinishPage(1));
+    DocTableInput grid;
+    grid.columnWidths = {100};
+    grid.rowHeights = {100, 50};
+    ASSERT_TRUE(book.writer.AddPage(2, 2, grid, QString()));
+    book.writer.AddRowBreak(0, 0);
+    ASSERT_TRUE(book.writer.FinishPage(2));
+    EXPECT_EQ(book.writer.HeldSheetCount(), 1);
+    EXPECT_TRUE(filesBelow(book.temp.path()).filter(QStringLiteral("sheets-")).isEmpty());
+    const Saved saved = save(book);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_TRUE(saved.part("xl/worksheets/sheet1.xml").contains("<brk id=\"1\""));
+}
+
+TEST(XlsxWriter, StoredSheetsAreFilesThatGoWithTheWriterHoweverTheSaveEnds)
+{
+    enum class Ending { Saved, Stopped, StoredFileLost, NoSave };
+    const struct {
+        const char *name;
+        Ending ending;
+    } cases[] = {{"saved", Ending::Saved},
+                 {"stopped during the save", Ending::Stopped},
+                 {"a stored sheet lost before the save", Ending::StoredFileLost},
+                 {"abandoned without a save", Ending::NoSave}};
+    for (const auto &c : cases) {
+        QTemporaryDir temp;
+        const QString destination = temp.filePath(QStringLiteral("out.xlsx"));
+        ASSERT_TRUE(writeFile(destination, "previous"));
+        {
+            CXlsxWriter writer;
+            ASSERT_TRUE(writer.Begin(destination, 3, true, false, false, temp.path()));
+            const QString picture = writeJpeg(temp.path(), QStringLiteral("page.jpg"), 20, 20, Qt::white);
+            DocTableInput grid;
+            grid.columnWidths = {300, 200};
+            grid.rowHeights = {300};
+            for (int page = 1; page <= 3; ++page) {
+                grid.rowHeights.push_back(100);
+                ASSERT_TRUE(writer.AddPage(page, page, grid, picture));
+                ASSERT_TRUE(writer.FinishPage(page));
+                // The finished sheets are files in a private folder of the
+                // writer's temporary folder: the folder, one per sheet and
+                // the one picture they share.
+                EXPECT_EQ(filesBelow(temp.path()).filter(QStringLiteral("sheets-")).size(), 2 + page) << c.name;
+            }
+            ASSERT_TRUE(QFile::remove(picture));
+            switch (c.ending) {
+            case Ending::Saved:
+                EXPECT_EQ(writer.Save(), 1) << c.name;
+                break;
+            case Ending::Stopped:
+                writer.SetStopCheck([] { return true; });
+                EXPECT_EQ(writer.Save(), -17) << c.name;
+                break;
+            case Ending::StoredFileLost: {
+                const QStringList stored = filesBelow(temp.path()).filter(QStringLiteral("sheet2.xml"));
+                ASSERT_EQ(stored.size(), 1) << c.name;
+                ASSERT_TRUE(QFile::remove(temp.filePath(stored.first())));
+                EXPECT_NE(writer.Save(), 1) << c.name;
+                break;
+            }
+            case Ending::NoSave:
+                break;
+            }
+        }
+        EXPECT_EQ(filesBelow(temp.path()), QStringList({"out.xlsx"})) << c.name;
+        EXPECT_EQ(readFile(destination) == QByteArray("previous"), c.ending != Ending::Saved) << c.name;
+    }
+}
+
+TEST(XlsxWriter, ASheetThatCannotBeStoredFailsTheWorkbook)
+{
+    // The temporary folder is missing while the pages are finished: the
+    // sheet cannot be written out, so the workbook fails even when the
+    // folder is back for the save, and nothing is left behind.
+    QTemporaryDir temp;
+    CXlsxWriter writer;
+    ASSERT_TRUE(writer.Begin(temp.filePath(QStringLiteral("out.xlsx")), 2, true, false, false,
+                             temp.filePath(QStringLiteral("later"))));
+    ASSERT_TRUE(writer.SetSheetGrid(0, 2, 2));
+    EXPECT_FALSE(writer.FinishPage(1));
+    EXPECT_TRUE(writer.PageStoreFailed());
+    EXPECT_FALSE(writer.FinishPage(2));
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("later")));
+    EXPECT_EQ(writer.Save(), -17);
+    EXPECT_EQ(filesBelow(temp.path()), QStringList({"later"}));
 }
 
 TEST(GridCellText, TextPlacementInItsCell)
