@@ -214,13 +214,14 @@ TYPED_TEST(OfficeWriterSave, FinishedPagesLeaveMemoryAndTheSavedPackageIsTheSame
 
 TYPED_TEST(OfficeWriterSave, StoredPagesAreFilesThatGoWithTheWriterHoweverTheSaveEnds)
 {
-    enum class Ending { Saved, Stopped, Failed, NoSave };
+    enum class Ending { Saved, Stopped, Failed, StoredFilesLost, NoSave };
     const struct {
         const char *name;
         Ending ending;
     } cases[] = {{"saved", Ending::Saved},
                  {"stopped during the save", Ending::Stopped},
                  {"failed save", Ending::Failed},
+                 {"stored files lost before the save", Ending::StoredFilesLost},
                  {"abandoned without a save", Ending::NoSave}};
     for (const auto &c : cases) {
         QTemporaryDir temp;
@@ -247,6 +248,13 @@ TYPED_TEST(OfficeWriterSave, StoredPagesAreFilesThatGoWithTheWriterHoweverTheSav
                 break;
             case Ending::Failed:
                 EXPECT_NE(writer.Save(temp.filePath(QStringLiteral("missing/out"))), 1) << c.name;
+                break;
+            case Ending::StoredFilesLost:
+                // A package without the pages its parts name would be a
+                // damaged file reported as saved.
+                for (const QString &name : stored)
+                    QFile::remove(temp.filePath(name));
+                EXPECT_NE(writer.Save(destination), 1) << c.name;
                 break;
             case Ending::NoSave:
                 break;
