@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 CBrXmlPackage::CBrXmlPackage(const QString &tempFolder)
     : m_tempFolder(QDir::fromNativeSeparators(tempFolder))
@@ -84,6 +85,14 @@ bool CBrXmlPackage::AddFilePart(const char *name, const QString &sourcePath, boo
     return true;
 }
 
+bool CBrXmlPackage::AddRequiredFilePart(const char *name, const QString &sourcePath)
+{
+    if (!QFileInfo(sourcePath).isFile() || !AddFilePart(name, sourcePath))
+        return false;
+    m_parts->GetAt(GetPartCount() - 1)->required = true;
+    return true;
+}
+
 bool CBrXmlPackage::CloseCurrentPart()
 {
     if (!m_currentStream)
@@ -108,6 +117,8 @@ bool CBrXmlPackage::WriteZip(const QString &zipPath)
             ok = zip.AddFile(entryName, part->sourcePath);
             if (ok && part->removeSource)
                 QFile::remove(part->sourcePath);
+        } else {
+            ok = !part->required;
         }
     }
     const bool closed = zip.Close();

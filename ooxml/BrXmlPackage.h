@@ -27,6 +27,7 @@ public:
     QByteArray name; // for example "word/document.xml"
     QString sourcePath; // the file that holds the part's bytes
     bool removeSource = false; // the package created the file
+    bool required = false; // a missing source fails the archive instead of leaving the part out
     std::unique_ptr<CBrXmlStream> memoryStream;
 };
 
@@ -43,8 +44,13 @@ public:
     // created or another part already uses it.
     CBrXmlStream *AddPart(const char *name, bool inMemory = false);
     // Appends a part whose bytes are an existing file. The file is left in
-    // place unless removeSource is set.
+    // place unless removeSource is set. A missing file leaves the part out
+    // of the archive, unless the part is required: then the archive fails.
     bool AddFilePart(const char *name, const QString &sourcePath, bool removeSource = false);
+    // A part stored earlier in a file, which the archive cannot do without:
+    // false at once when the file is gone, and the archive fails if it goes
+    // before the archive is written.
+    bool AddRequiredFilePart(const char *name, const QString &sourcePath);
     // Closes the current part's file; false when any of its bytes were lost.
     bool CloseCurrentPart();
     CBrXmlStream *GetCurrentStream() const { return m_currentStream.get(); }

@@ -11,7 +11,6 @@
 #include "XmlRelations.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -37,13 +36,6 @@ struct MediaList
 QByteArray slidePartName(int n) { return "ppt/slides/slide" + QByteArray::number(n) + ".xml"; }
 
 QByteArray slideRelationsPartName(int n) { return "ppt/slides/_rels/slide" + QByteArray::number(n) + ".xml.rels"; }
-
-// A part stored in a file when its page was finished; false when the file is
-// gone.
-bool addStoredPart(CBrXmlPackage &package, const QByteArray &name, const QString &path)
-{
-    return QFileInfo(path).isFile() && package.AddFilePart(name.constData(), path);
-}
 
 // Appends a copy of the record; false when out of memory.
 bool appendCopy(BArray<DMLImgInfo *> &list, const DMLImgInfo &info)
@@ -152,9 +144,8 @@ bool writeSlides(CBrXmlPackage &package, CBrXmlWriter &writer, const CDocModel &
         if (hooks.StopRequested())
             return false;
         if (i < storedSlides) {
-            // The package skips a missing file, which here would lose a
-            // slide its relationships name: that fails the save instead.
-            if (!addStoredPart(package, slidePartName(i + 1), stored->SlidePath(model, i, size)))
+            // Required: a package without it would name a missing slide.
+            if (!package.AddRequiredFilePart(slidePartName(i + 1).constData(), stored->SlidePath(model, i, size)))
                 return false;
             slideRelations.push_back(nullptr);
             hooks.ReportProgress(double(i + 1) / count);
@@ -220,7 +211,8 @@ bool buildPackage(CBrXmlPackage &package, const CDocModel &model, const PptxStor
     for (std::size_t i = 0; i < slideRelations.size(); ++i) {
         const bool written =
             slideRelations[i] ? writeRelations(package, writer, *slideRelations[i])
-                              : addStoredPart(package, slideRelationsPartName(int(i) + 1), stored->RelationsPath(int(i)));
+                              : package.AddRequiredFilePart(slideRelationsPartName(int(i) + 1).constData(),
+                                                            stored->RelationsPath(int(i)));
         if (!written)
             return false;
     }

@@ -12,7 +12,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -126,9 +125,7 @@ bool writeSheetPictures(CBrXmlPackage &package, CBrXmlWriter &writer, const CXls
             name = QStringLiteral("image%1.%2").arg(++named).arg(QLatin1String(extension));
             const QByteArray part = ("xl/media/" + name).toUtf8();
             if (isStored) {
-                // The package skips a missing file: that would lose the picture.
-                const QString file = stored->PicturePath(index);
-                if (!QFileInfo(file).isFile() || !package.AddFilePart(part.constData(), file))
+                if (!package.AddRequiredFilePart(part.constData(), stored->PicturePath(index)))
                     return false;
             } else {
                 const QString file = WritePictureFile(book.TempFolder(), named, picture.bytes->GetData(),
@@ -176,11 +173,9 @@ bool buildPackage(CBrXmlPackage &package, const CXlsxWriter &book, const XlsxSto
         const double to = 0.5 + 0.5 * (i + 1) / sheets;
         if (i < storedSheets) {
             // Copied into the archive by the package, in chunks, when it is
-            // zipped. The package skips a missing file, which here would
-            // lose a sheet: that fails the save instead.
-            const QString path = stored->Path(i);
-            if ((stopRequested && stopRequested()) || !QFileInfo(path).isFile() ||
-                !package.AddFilePart(WorksheetPartName(i + 1).constData(), path))
+            // zipped; a lost file fails the save instead of losing a sheet.
+            if ((stopRequested && stopRequested()) ||
+                !package.AddRequiredFilePart(WorksheetPartName(i + 1).constData(), stored->Path(i)))
                 return false;
             share(from, to)(1.0);
             continue;

@@ -85,6 +85,29 @@ TEST_F(PackageFixture, RoundTripThroughQuaZipAndStandardUnzip)
     EXPECT_EQ(xmlProblem(entries[0].bytes), QString());
 }
 
+// A file part whose source is gone is left out of the archive; a required
+// one (a page stored earlier) fails it, whether the file was gone when the
+// part was added or went before the archive was written.
+TEST_F(PackageFixture, AMissingRequiredFilePartFailsTheArchive)
+{
+    const QString source = temp.filePath(QStringLiteral("stored.xml"));
+    ASSERT_TRUE(writeFile(source, "<a/>"));
+    {
+        CBrXmlPackage package(temp.path());
+        ASSERT_TRUE(package.AddFilePart("word/media/gone.png", temp.filePath(QStringLiteral("gone.png"))));
+        ASSERT_TRUE(package.AddRequiredFilePart("ppt/slides/slide1.xml", source));
+        EXPECT_TRUE(package.WriteZip(out.filePath(QStringLiteral("kept.zip"))));
+    }
+    EXPECT_EQ(readZipEntries(out.filePath(QStringLiteral("kept.zip"))).size(), 1);
+    {
+        CBrXmlPackage package(temp.path());
+        EXPECT_FALSE(package.AddRequiredFilePart("ppt/slides/slide2.xml", temp.filePath(QStringLiteral("gone.xml"))));
+        ASSERT_TRUE(package.AddRequiredFilePart("ppt/slides/slide1.xml", source));
+        ASSERT_TRUE(QFile::remove(source));
+        EXPECT_FALSE(package.WriteZip(out.filePath(QStringLiteral("failed.zip"))));
+    }
+}
+
 TEST_F(PackageFixture, CompressedFormatsAreStored)
 {
     struct Case
