@@ -124,16 +124,17 @@ bool addPicture(CBrXmlElement *spTree, SlideContext &slide, const CDocPicture &p
     return slide.dml.WritePicture(spTree, shape) != nullptr;
 }
 
-// The shape of a text frame, or of one of its column shapes: placed at the
-// frame's left, from top down to the frame's bottom, text not wrapped.
-std::unique_ptr<CBrDMLShape> newTextShape(SlideContext &slide, const CFrameInfo &frame, int top)
+// The shape of a text frame, or of one of its column shapes: placed origin
+// twips right of the frame's left, from top down to the frame's bottom, text
+// not wrapped.
+std::unique_ptr<CBrDMLShape> newTextShape(SlideContext &slide, const CFrameInfo &frame, int top, int origin = 0)
 {
     auto shape = std::make_unique<CBrDMLShape>();
     shape->id = slide.nextShapeId++;
     shape->name = QStringLiteral("Rect 3");
     shape->lockGrouping = true;
     shape->lockArrowheads = true;
-    shape->transform.x = TwipsToEmu(frame.left);
+    shape->transform.x = TwipsToEmu(frame.left + origin);
     shape->transform.y = TwipsToEmu(top);
     shape->transform.cx = TwipsToEmu(frame.right + TextFrameExtraWidth) - shape->transform.x;
     shape->transform.cy = TwipsToEmu(std::max(frame.bottom, top)) - shape->transform.y;
@@ -148,16 +149,19 @@ std::unique_ptr<CBrDMLShape> newTextShape(SlideContext &slide, const CFrameInfo 
 }
 
 // The text after a tab run inside a line goes to a column shape of its own,
-// its paragraph placed by its left margin at the tab's target, since some
-// readers ignore a paragraph's tab stops and would put it at their own
-// default stop. A column shape holds one such piece per line, one line after
+// since some readers ignore a paragraph's tab stops and would put it at their
+// own default stop. A column shape starts at its first piece's tab target and
+// places each later piece by its left margin from there: LibreOffice draws a
+// paragraph whose margin reaches far across a wide slide at the shape's left
+// edge instead. A column shape holds one such piece per line, one line after
 // the other, with empty paragraphs of exact height over the lines it skips:
 // the right-hand column of a two-column page becomes one shape that reads on
 // from line to line.
 //
-// Example: lines "Name\tAge" (0-240 twips) and "Ann\t42" (240-480) give the
-// frame's shape "Name", "Ann" and one column shape from 0 with "Age" and "42",
-// each paragraph with the margin of its tab's target.
+// Example: lines "Name\tAge" (0-240 twips, "Age" at 4800 twips) and
+// "Ann\t42" (240-480, "42" at 4800) give the frame's shape "Name", "Ann" and
+// one column shape at 4800 twips with "Age" and "42", each paragraph without
+// a margin.
 class SlideColumns
 {
 public:
@@ -182,7 +186,7 @@ public:
         Column &c = m_columns[column];
         if (top > c.end && !m_text.AddSpacer(*m_shapes[column], top - c.end))
             return false;
-        if (!m_text.AddParagraph(*m_shapes[column], line, firstRun, endRun, tabOrdinal))
+        if (!m_text.AddParagraph(*m_shapes[column], line, firstRun, endRun, tabOrdinal, c.origin))
             return false;
         c.end = top + height;
         c.lastTarget = target;
@@ -203,15 +207,17 @@ private:
     {
         int end = 0; // twips: where its last paragraph ends
         int lastTarget = -1;
+        int origin = 0; // twips right of the frame's left
     };
 
-    // A column free at top, the one whose last piece started at the same
-    // target first; a new one when none is free.
+    // A column free at top that starts at or left of the target, the one
+    // whose last piece started at the same target first; a new one at the
+    // target when none is.
     int pick(int top, int target)
     {
         int free = -1;
         for (int i = 0; i < m_columns.GetSize(); ++i) {
-            if (m_columns[i].end > top)
+            if (m_columns[i].end > top || m_columns[i].origin > std::max(target, 0))
                 continue;
             if (m_columns[i].lastTarget == target)
                 return i;
@@ -220,12 +226,14 @@ private:
         }
         if (free >= 0)
             return free;
-        std::unique_ptr<CBrDMLShape> shape = newTextShape(m_slide, m_frame, top);
+        const int origin = std::max(target, 0);
+        std::unique_ptr<CBrDMLShape> shape = newTextShape(m_slide, m_frame, top, origin);
         if (m_shapes.Add(shape.get()) < 0)
             return -1;
         shape.release();
         Column column;
         column.end = top;
+        column.origin = origin;
         return m_columns.Add(column) < 0 ? -1 : m_columns.GetSize() - 1;
     }
 
@@ -272,6 +280,19 @@ BArray<LinePiece> piecesOf(const CDocModel &model, const CLineInfo &line)
     return pieces;
 }
 
+// Whether a line's text starts in the right half of its frame (its first run
+// is a tab run to there). Such a line goes to a column shape at its start:
+// LibreOffice draws a paragraph whose margin reaches that far across a wide
+// slide at the shape's left edge.
+bool startsFarRight(const CDocModel &model, const CLineInfo &line, const CFrameInfo &frame)
+{
+    if (line.runTexts.isEmpty() || line.runAttrs.GetSize() == 0 || line.tabTargets.GetSize() == 0)
+        return false;
+    const int attr = line.runAttrs[0];
+    return attr >= 0 && attr < model.TextAttrCount() && IsSlideTabRun(line.runTexts[0]) &&
+           line.tabTargets[0] > (frame.right - frame.left) / 2;
+}
+
 // A text frame as p:sp; a table among its items becomes a graphic frame
 // where the text flow reaches it (every paragraph has an exact height), with
 // an empty paragraph of its height keeping the text below it in place.
@@ -303,8 +324,15 @@ bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &
         const int height = SlideParagraphHeight(slide.model, item);
         const BArray<LinePiece> pieces = splitLines ? piecesOf(slide.model, item) : BArray<LinePiece>();
         const int lineEnd = int(item.runTexts.size());
-        if (!text.AddParagraph(*shape, item, 0, pieces.GetSize() > 0 ? pieces[0].firstRun : lineEnd, 0))
+        const int headEnd = pieces.GetSize() > 0 ? pieces[0].firstRun : lineEnd;
+        if (splitLines && startsFarRight(slide.model, item, frame)) {
+            // Placed by a shape of its own at its start, an empty paragraph
+            // keeping its height here.
+            if (!text.AddSpacer(*shape, height) || !columns.Add(item, 0, headEnd, 0, position, height))
+                return false;
+        } else if (!text.AddParagraph(*shape, item, 0, headEnd, 0)) {
             return false;
+        }
         for (int p = 0; p < pieces.GetSize(); ++p) {
             const int end = p + 1 < pieces.GetSize() ? pieces[p + 1].firstRun : lineEnd;
             if (!columns.Add(item, pieces[p].firstRun, end, pieces[p].tabOrdinal, position, height))

@@ -147,8 +147,10 @@ bool SlideTextBuilder::AddParagraph(CBrDMLShape &shape, const CLineInfo &line)
     return AddParagraph(shape, line, 0, int(line.runTexts.size()), 0);
 }
 
-bool SlideTextBuilder::AddParagraph(CBrDMLShape &shape, const CLineInfo &line, int firstRun, int endRun, int firstTab)
+bool SlideTextBuilder::AddParagraph(CBrDMLShape &shape, const CLineInfo &line, int firstRun, int endRun, int firstTab,
+                                    int origin)
 {
+    const auto fromOrigin = [origin](int target) { return std::int32_t(TwipsToEmu(std::max(target - origin, 0))); };
     CBrDMLParagraph *paragraph = NewParagraph(shape, exactLineSpacing(m_model, line));
     if (!paragraph)
         return false;
@@ -163,15 +165,17 @@ bool SlideTextBuilder::AddParagraph(CBrDMLShape &shape, const CLineInfo &line, i
         // The tab run the line starts with places the paragraph's text: the
         // margin does it, and the run is left out.
         if (i == firstRun && IsSlideTabRun(text) && tabRun < line.tabTargets.GetSize() &&
-            TwipsToEmu(line.tabTargets[tabRun]) <= MaximumMarginEmu) {
-            paragraph->properties.marginLeft = std::int32_t(TwipsToEmu(line.tabTargets[tabRun++]));
+            fromOrigin(line.tabTargets[tabRun]) <= MaximumMarginEmu) {
+            const std::int32_t margin = fromOrigin(line.tabTargets[tabRun++]);
+            if (margin > 0)
+                paragraph->properties.marginLeft = margin;
             continue;
         }
         // A later run of tabs becomes one tab to a stop where the text after
         // it starts, so it lands there whatever default tab size a reader uses.
         if (IsSlideTabRun(text) && tabRun < line.tabTargets.GetSize() &&
             paragraph->properties.tabStops.GetSize() < MaximumTabStops) {
-            paragraph->properties.tabStops.Add(std::int32_t(TwipsToEmu(line.tabTargets[tabRun++])));
+            paragraph->properties.tabStops.Add(fromOrigin(line.tabTargets[tabRun++]));
             text = QStringLiteral("\t");
         }
         if (!runs.Add(text, m_model.TextAttr(attr)))

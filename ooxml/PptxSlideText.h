@@ -50,8 +50,10 @@ public:
     bool AddParagraph(CBrDMLShape &shape, const CLineInfo &line);
     // One a:p of the runs [firstRun, endRun) of a line, with the line's exact
     // height; firstTab is the ordinal of the first tab run among them (the
-    // index into the line's tab targets).
-    bool AddParagraph(CBrDMLShape &shape, const CLineInfo &line, int firstRun, int endRun, int firstTab);
+    // index into the line's tab targets). The shape's text starts origin
+    // twips right of the frame's text edge, which margins and stops allow for.
+    bool AddParagraph(CBrDMLShape &shape, const CLineInfo &line, int firstRun, int endRun, int firstTab,
+                      int origin = 0);
     // An empty a:p of the given exact height (twips).
     bool AddSpacer(CBrDMLShape &shape, int height);
 

@@ -239,12 +239,14 @@ TEST(PptxWriter, AdjacentRunsWithEqualAttributesShareOneRun)
     // column shape of its own (see the next test), joined with "tail", which
     // has the same attributes and no gap.
     EXPECT_EQ(texts, QList<QByteArray>({"<a:t>Net sales</a:t>", "<a:t>!</a:t>", "<a:t>fartail</a:t>"}));
-    // The margins: 480 twips, and 1920 twips (400 pixels) for the column.
+    // The margin: 480 twips; the column shape starts where its text does,
+    // 1920 twips (400 pixels, 1219200 EMU) right, and needs none.
     EXPECT_EQ(elementsNamed(slide, "a:pPr"),
               QList<QByteArray>({"<a:pPr marL=\"304800\" defTabSz=\"15240\"><a:lnSpc><a:spcPts val=\"1200\" /></a:lnSpc>"
                                  "</a:pPr>",
-                                 "<a:pPr marL=\"1219200\" defTabSz=\"15240\"><a:lnSpc><a:spcPts val=\"1200\" /></a:lnSpc>"
-                                 "</a:pPr>"}));
+                                 "<a:pPr defTabSz=\"15240\"><a:lnSpc><a:spcPts val=\"1200\" /></a:lnSpc></a:pPr>"}));
+    EXPECT_EQ(elementsNamed(elementsNamed(slide, "p:sp").value(1), "a:off"),
+              QList<QByteArray>({"<a:off x=\"1219200\" y=\"0\" />"}));
     const QList<QByteArray> properties = elementsNamed(slide, "a:rPr");
     ASSERT_EQ(properties.size(), 3);
     EXPECT_EQ(properties[0], runProperties(1200));
@@ -281,13 +283,47 @@ TEST(PptxWriter, TextAfterATabInsideALineGoesToAColumnShape)
               QList<QByteArray>({"<a:t>Heading</a:t>", "<a:t>Name</a:t>", "<a:t>Note</a:t>", "<a:t>Ann</a:t>"}));
     EXPECT_EQ(elementsNamed(shapes[1], "a:t"), QList<QByteArray>({"<a:t>Age</a:t>", "<a:t>42</a:t>"}));
     // Lines of 240 twips: the column starts at the second line, 240 twips
-    // (152400 EMU) down, and skips the third with an empty paragraph.
-    EXPECT_EQ(elementsNamed(shapes[1], "a:off"), QList<QByteArray>({"<a:off x=\"0\" y=\"152400\" />"}));
+    // (152400 EMU) down, and skips the third with an empty paragraph. Both
+    // pieces start 1000 pixels (4800 twips, 3048000 EMU) from the frame's
+    // left, where the shape starts, so they need no margin.
+    EXPECT_EQ(elementsNamed(shapes[1], "a:off"), QList<QByteArray>({"<a:off x=\"3048000\" y=\"152400\" />"}));
     EXPECT_EQ(elementsNamed(shapes[1], "a:spcPts"), QList<QByteArray>(3, "<a:spcPts val=\"1200\" />"));
     EXPECT_EQ(elementsNamed(shapes[1], "a:t").size() + 1, elementsNamed(shapes[1], "a:p").size());
-    // Both pieces start 1000 pixels (4800 twips) from the frame's left.
-    EXPECT_EQ(shapes[1].count("<a:pPr marL=\"3048000\" "), 2);
+    EXPECT_EQ(shapes[1].count("marL="), 0);
     EXPECT_EQ(slide.count("<a:tab "), 0);
+}
+
+// A line that starts in the right half of the slide gets a shape of its own
+// at its start, and a later piece further right is placed by its margin
+// from there: LibreOffice draws a paragraph whose margin reaches across most
+// of a wide slide at the shape's left edge.
+TEST(PptxWriter, LinesStartingFarRightGetAShapeAtTheirStart)
+{
+    QTemporaryDir temp;
+    CPptxWriter writer;
+    ASSERT_TRUE(writer.Begin(1, temp.path()));
+    ASSERT_TRUE(writer.SetPageSize(1, 300, LetterWidth, LetterHeight));
+    const QList<DocLine> lines{
+        makeLine({makeSpan(QStringLiteral("Title"), 100, 0, 600, 50)}),
+        makeLine({makeSpan(QStringLiteral("Author"), 1800, 50, 2200, 100)}),
+        makeLine({makeSpan(QStringLiteral("Page"), 1900, 100, 2100, 150)})};
+    ASSERT_TRUE(writer.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, LetterWidth, LetterHeight}, true));
+    SavedPptx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QList<QByteArray> shapes = elementsNamed(saved.slide(1), "p:sp");
+    ASSERT_EQ(shapes.size(), 2);
+    // The frame keeps the title and an empty paragraph for each moved line.
+    EXPECT_EQ(elementsNamed(shapes[0], "a:t"), QList<QByteArray>({"<a:t>Title</a:t>"}));
+    EXPECT_EQ(elementsNamed(shapes[0], "a:p").size(), 3);
+    // 1800 pixels = 8640 twips = 5486400 EMU; "Page" 100 pixels (480 twips,
+    // 304800 EMU) further right.
+    EXPECT_EQ(elementsNamed(shapes[1], "a:off"), QList<QByteArray>({"<a:off x=\"5486400\" y=\"152400\" />"}));
+    EXPECT_EQ(elementsNamed(shapes[1], "a:t"), QList<QByteArray>({"<a:t>Author</a:t>", "<a:t>Page</a:t>"}));
+    const QList<QByteArray> paragraphs = elementsNamed(shapes[1], "a:pPr");
+    ASSERT_EQ(paragraphs.size(), 2);
+    EXPECT_EQ(paragraphs[0].count("marL="), 0);
+    EXPECT_EQ(paragraphs[1].count("marL=\"304800\""), 1);
 }
 
 TEST(PptxWriter, TableRowsColumnsMergesBordersAndFill)
