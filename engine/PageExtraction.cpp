@@ -77,6 +77,16 @@ bool dropTrailing(QByteArray &name, const char *suffix)
     return true;
 }
 
+// A style part of a font name that names a bold weight: "Bold" (also in
+// "SemiBold"), "Heavy", "Black", or a Japanese weight from W6 ("W3" is the
+// regular face of such a family, "W6" its bold one).
+bool isBoldStyle(const QByteArray &lowerStyle)
+{
+    if (lowerStyle.contains("bold") || lowerStyle.contains("heavy") || lowerStyle.contains("black"))
+        return true;
+    return lowerStyle.size() == 2 && lowerStyle.at(0) == 'w' && lowerStyle.at(1) >= '6' && lowerStyle.at(1) <= '9';
+}
+
 // The longest prefix of at most 31 bytes that ends on a character boundary.
 QByteArray fitFontName(const QByteArray &utf8)
 {
@@ -108,16 +118,22 @@ NormalisedFont normaliseFontName(const QByteArray &pdfName, const FontFamilyInde
         result.family = "Times New Roman";
         return result;
     }
+    // "MS-PGothic": the hyphen belongs to the family's name, "MS PGothic".
+    const bool windowsEastAsian = name.startsWith("MS-") && name.size() > 3;
+    if (windowsEastAsian)
+        name = name.mid(3);
     for (const char separator : {'-', ',', ' '}) {
         const int last = name.lastIndexOf(separator);
         if (last < 0)
             continue;
         const QByteArray style = name.mid(last + 1).toLower();
         name = name.left(last);
-        result.bold = result.bold || style.contains("bold");
+        result.bold = result.bold || isBoldStyle(style);
         result.italic = result.italic || style.contains("italic");
     }
     dropTrailing(name, "PS");
+    if (windowsEastAsian)
+        name.prepend("MS ");
     const QString installed = fonts.match(QString::fromUtf8(name));
     result.family = fitFontName(installed.isEmpty() ? name : installed.toUtf8());
     return result;

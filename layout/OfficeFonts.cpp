@@ -41,10 +41,38 @@ bool isLatinName(const QString &name)
     return true;
 }
 
+// The family name of a Japanese face that PDFs name by its PostScript name:
+// "HiraKakuPro" is "Hiragino Kaku Gothic Pro", which a reader that has it
+// draws, and whose "Gothic" tells the others it is a sans face. Empty for
+// other names.
+QString japaneseFamily(const QString &family)
+{
+    static const struct {
+        const char *prefix;
+        const char *name;
+    } families[] = {
+        {"HiraKaku", "Hiragino Kaku Gothic"}, {"HiraMaru", "Hiragino Maru Gothic"}, {"HiraMin", "Hiragino Mincho"},
+        {"KozGo", "Kozuka Gothic"},           {"KozMin", "Kozuka Mincho"},
+    };
+    for (const auto &f : families) {
+        const QString prefix = QLatin1String(f.prefix);
+        if (!family.startsWith(prefix))
+            continue;
+        const QString edition = family.mid(prefix.size()); // "Pro", "ProN", "Std", "Pr6N"
+        if (edition.isEmpty() || !edition.at(0).isUpper())
+            return QString();
+        return QLatin1String(f.name) + QLatin1Char(' ') + edition;
+    }
+    return QString();
+}
+
 } // namespace
 
 QString officeFontName(const QString &family, bool monospace)
 {
+    const QString japanese = japaneseFamily(family);
+    if (!japanese.isEmpty())
+        return japanese;
     for (const QString &known : knownFamilies()) {
         if (family.compare(known, Qt::CaseInsensitive) == 0 ||
             QString(family).remove(u' ').compare(QString(known).remove(u' '), Qt::CaseInsensitive) == 0)

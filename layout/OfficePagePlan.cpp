@@ -145,7 +145,9 @@ bool planTextBox(PictureRegion &region, PlannedTextBox &out)
 } // namespace
 
 // The shared line record, with each font named by a family the reader has
-// and bold taken from its own bit.
+// and bold taken from its own bit. A glyph the PDF gives no text for (U+FFFD)
+// is left out: the reader would draw a replacement mark where the page has
+// the glyph, and a span of nothing else goes.
 DocLine docLine(const PageLine &line)
 {
     DocLine out = toDocLine(line);
@@ -153,6 +155,14 @@ DocLine docLine(const PageLine &line)
         const PageSpan &span = line.spans.at(i);
         out.spans[i].fontName = officeFontName(QString::fromUtf8(span.fontFamily()), span.monospace != 0);
         out.spans[i].bold = (span.bold & 1) != 0;
+    }
+    for (qsizetype i = out.spans.size() - 1; i >= 0; --i) {
+        QString &text = out.spans[i].text;
+        if (!text.contains(QChar::ReplacementCharacter))
+            continue;
+        text.remove(QChar::ReplacementCharacter);
+        if (text.trimmed().isEmpty())
+            out.spans.removeAt(i);
     }
     return out;
 }

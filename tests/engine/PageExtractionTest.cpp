@@ -616,6 +616,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FontNameCase{"AdobeSongStd-Light", "SongStd", false, false},
                       FontNameCase{"Custom-Bold+FPEF", "Custom-Bold", false, false},
                       FontNameCase{"ABC+MTExtra", "MTExtra", false, false},
+                      // Japanese weights and Windows' East Asian families.
+                      FontNameCase{"DAFPJF+HiraKakuPro-W6", "HiraKakuPro", true, false},
+                      FontNameCase{"HiraMinPro-W3", "HiraMinPro", false, false},
+                      FontNameCase{"MyriadPro-Black", "MyriadPro", true, false},
+                      FontNameCase{"MS-PGothic", "MS PGothic", false, false},
+                      FontNameCase{"ABCDEF+MS-Mincho,Bold", "MS Mincho", true, false},
                       // A long family is cut at 31 bytes on a character boundary.
                       FontNameCase{"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
                                    "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",

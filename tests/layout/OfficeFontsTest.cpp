@@ -1,6 +1,8 @@
 // The family a Word document names for the fonts of PDF pages.
 
+#include "LineBuilder.h"
 #include "OfficeFonts.h"
+#include "OfficePagePlan.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,11 @@ TEST(OfficeFonts, UnknownLatinFamiliesAreNamedByTheirLookAndOthersKept)
         {"Symbol", false, "Symbol"},
         {"MS Mincho", false, "MS Mincho"},
         {"MS Gothic", false, "MS Gothic"},
+        // Japanese faces named by their PostScript names get their families'.
+        {"HiraKakuPro", false, "Hiragino Kaku Gothic Pro"},
+        {"HiraMinProN", false, "Hiragino Mincho ProN"},
+        {"KozGoPr6N", false, "Kozuka Gothic Pr6N"},
+        {"HiraMinimal", false, "Times New Roman"}, // not an edition of a Japanese face
         {"\xe5\xae\x8b\xe4\xbd\x93", false, "\xe5\xae\x8b\xe4\xbd\x93"}, // SimSun's own name
         {"", false, ""},
     };
@@ -49,4 +56,22 @@ TEST(OfficeFonts, UnknownLatinFamiliesAreNamedByTheirLookAndOthersKept)
                   std::string(c.expected))
             << c.family;
     }
+}
+
+// The writers' line record names each span's font by a family the reader has
+// and leaves out glyphs the PDF gives no text for: a reader would draw a
+// replacement mark over the page's glyph.
+TEST(OfficeFonts, WritersLinesNameReadersFontsAndDropCharactersWithoutText)
+{
+    const QChar unknown = QChar::ReplacementCharacter;
+    const PageLine line = makeLine({makeSpan(QStringLiteral("ab") + unknown + QStringLiteral("c"), {0, 0, 40, 10}),
+                                    makeSpan(QString(2, unknown) + QStringLiteral(" ") + unknown, {40, 0, 80, 10},
+                                             SpanStyle{"HiraKakuPro"}),
+                                    makeSpan(QStringLiteral(" x"), {80, 0, 100, 10}, SpanStyle{"CMR10"})});
+    const DocLine out = layout::docLine(line);
+    ASSERT_EQ(out.spans.size(), 2);
+    EXPECT_EQ(out.spans[0].text, QStringLiteral("abc"));
+    EXPECT_EQ(out.spans[0].fontName, QStringLiteral("Arial"));
+    EXPECT_EQ(out.spans[1].text, QStringLiteral(" x"));
+    EXPECT_EQ(out.spans[1].fontName, QStringLiteral("Times New Roman"));
 }
