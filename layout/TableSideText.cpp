@@ -11,10 +11,10 @@
 //     paragraph lines from y 1000 (middle 1020) to y 1350 (middle 1370).
 //  3. Paragraph or labels: rows of labels drawn without rules beside the
 //     cells share the cells' text rows; a paragraph follows its own line
-//     spacing. Here two of the eight lines (middles 1070, 1170, ... against
-//     the cells' 1050, 1150, ...: 20 px apart, more than a quarter of their
-//     40 px height) do not line up; at most half of the lines may line up,
-//     and two lines at least must be there, or nothing moves.
+//     spacing. Here none of the eight lines (middles 1020, 1070, 1120, ...
+//     against the cells' 1050, 1150, ...: 20 px or more apart, more than an
+//     eighth of their 40 px height) lines up; at most half of the lines may
+//     line up, and two lines at least must be there, or nothing moves.
 //  4. Move: the table goes below the side text with one line height of
 //     space: shift = 1390 (the side text's bottom) - 1000 + 40 = 430 px.
 //     Every cell whose top is at or below 1000 and every other line whose
@@ -22,8 +22,8 @@
 //     (from y 1450) included, moves 430 px down; the side lines stay. The
 //     page is 430 px taller.
 //
-// Two tables side by side (another table's box within the band) move
-// nothing: neither is beside text alone.
+// Two tables side by side (another table's box beside it, within the
+// band) move nothing: neither is beside text alone.
 
 #include "TableSideText.h"
 
@@ -105,7 +105,9 @@ void shiftLine(PageLine &line, int dy)
 
 // Whether the side lines read as a paragraph of their own rather than labels
 // of the table's rows: at most half of them share a text row with a line
-// inside the table.
+// inside the table (their middles less than an eighth of the side line's
+// height apart: a label sits on its row's baseline, a paragraph's own line
+// spacing meets the table's rows only now and then).
 bool sideTextIsParagraph(const QList<int> &side, const QList<int> &inside, const QList<PageLine> &lines)
 {
     if (side.size() < 2)
@@ -113,7 +115,7 @@ bool sideTextIsParagraph(const QList<int> &side, const QList<int> &inside, const
     int aligned = 0;
     for (const int s : side) {
         const PixelBox &a = lines[s].box;
-        const int tolerance = (a.y1 - a.y0) / 4;
+        const int tolerance = (a.y1 - a.y0) / 8;
         aligned += std::any_of(inside.cbegin(), inside.cend(), [&](int i) {
             return std::abs(middleY(lines[i].box) - middleY(a)) <= tolerance;
         });
@@ -126,7 +128,8 @@ int moveBelowSideText(const PixelBox &table, const QList<PixelBox> &tables, QLis
                       QList<TableCell> &cells)
 {
     for (const PixelBox &other : tables)
-        if (other != table && other.y0 < table.y1 && table.y0 < other.y1)
+        if (other != table && other.y0 < table.y1 && table.y0 < other.y1
+            && (other.x1 <= table.x0 || other.x0 >= table.x1))
             return 0;
     QList<bool> inCell(lines.size(), false);
     QList<int> side, inside;
