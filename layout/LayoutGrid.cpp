@@ -712,8 +712,80 @@ bool rowsContinueOneSentence(const GridWork &work, const QList<TextRow> &rows)
     return true;
 }
 
+// Whether some gap wider than twice the tallest row's height runs down
+// through every row: columns. Justified words leave wide gaps that the
+// other rows fill.
+bool rowsHoldColumns(const QList<TextRow> &rows)
+{
+    QList<QPair<int, int>> spans;
+    int tallest = 0;
+    for (const TextRow &row : rows) {
+        tallest = std::max(tallest, row.bottom - row.top);
+        for (const Rect &line : row.lines)
+            spans.append(qMakePair(line.x0, line.x1));
+    }
+    std::sort(spans.begin(), spans.end());
+    int right = spans.first().second;
+    for (const auto &span : std::as_const(spans)) {
+        if (span.first - right > 2 * tallest)
+            return true;
+        right = std::max(right, span.second);
+    }
+    return false;
+}
+
+// The width of every text row, from its first line's left to its furthest
+// right. False when a row holds a gap wider than twice its height (the rows
+// hold columns) unless the rows are justified words of one sentence: the
+// later rows go on in lower case and fill every such gap.
+bool textRowWidths(const GridWork &work, const QList<TextRow> &rows, QList<int> &widths)
+{
+    bool wideGap = false;
+    for (const TextRow &row : rows) {
+        const int gapLimit = 2 * (row.bottom - row.top);
+        int right = row.lines.first().x1;
+        for (int i = 1; i < row.lines.size(); ++i) {
+            wideGap = wideGap || row.lines[i].x0 - right > gapLimit;
+            right = std::max(right, row.lines[i].x1);
+        }
+        widths.append(right - row.lines.first().x0);
+    }
+    return !wideGap || (rows.size() > 1 && rowsContinueOneSentence(work, rows) && !rowsHoldColumns(rows));
+}
+
+// Whether the cell is a heading wrapped over a few rows above its column:
+// the cell right under it holds fewer text rows, and a cell beside it holds
+// text in another number of rows (entries of a record drawn as one cell
+// per column line up row for row with every cell beside them), as
+// "Schools Identified / Under NCLB / (n = 469)" over "34%" beside a
+// one-row "Designation".
+bool headsItsColumn(const QList<TextRow> &rows, int cellIndex, const GridWork &work,
+                    const QList<QList<TextRow>> &cellRows)
+{
+    constexpr int MaxHeadingRows = 5;
+    constexpr int Touch = 6; // pixels between a cell's bottom and the top of the one under it
+    if (rows.size() < 2 || rows.size() > MaxHeadingRows || cellRows[cellIndex].size() != rows.size())
+        return false;
+    const Rect &cell = work.cells[cellIndex].box;
+    bool headsCell = false, besideOther = false;
+    for (int i = 0; i < work.cells.size(); ++i) {
+        const Rect &box = work.cells[i].box;
+        const int rowCount = int(cellRows[i].size());
+        if (i == cellIndex || rowCount == 0)
+            continue;
+        const int sharedWidth = std::min(box.x1, cell.x1) - std::max(box.x0, cell.x0);
+        if (std::abs(box.y0 - cell.y1) <= Touch && 2 * sharedWidth > std::min(width(box), width(cell)))
+            headsCell = headsCell || rowCount < rows.size();
+        const bool beside = (box.x1 <= cell.x0 || box.x0 >= cell.x1)
+                            && std::min(box.y1, cell.y1) - std::max(box.y0, cell.y0) > height(cell) / 2;
+        besideOther = besideOther || (beside && rowCount != rows.size());
+    }
+    return headsCell && besideOther;
+}
+
 // Whether the lines of a cell read as one text: no wide horizontal gap
-// between two lines of a text row (the cell would hold columns), and either
+// between two lines of a text row that runs down through the other rows
+// too (the cell would hold columns), and either
 // every text row after the first starts in lower case (one sentence wrapped
 // over the rows, as "Reclassification / from Fair value / through profit";
 // entries of a list or a column of figures do not) or every text row but
@@ -722,23 +794,17 @@ bool rowsContinueOneSentence(const GridWork &work, const QList<TextRow> &rows)
 // word, or centred, as "to air" over "kg/year"), and no
 // cell beside it whose three or more text rows line up one for one with the
 // cell's (columns of entries drawn as one cell each: every row is a record).
-// Wrapped headings side by side rarely wrap into the same number of rows.
-// cellRows holds the text rows of every cell of work.cells.
-bool readsAsOneText(int cellIndex, const GridWork &work, const QList<QList<TextRow>> &cellRows)
+// Wrapped headings side by side rarely wrap into the same number of rows;
+// a heading over its column passes whatever its row widths (headsItsColumn).
+// rows are the text rows of the cell or of one of its paragraphs; cellRows
+// holds the text rows of every cell of work.cells.
+bool readsAsOneText(const QList<TextRow> &rows, int cellIndex, const GridWork &work,
+                    const QList<QList<TextRow>> &cellRows)
 {
-    const QList<TextRow> &rows = cellRows[cellIndex];
     QList<int> rowWidths;
-    for (const TextRow &row : rows) {
-        const int wideGap = 2 * (row.bottom - row.top);
-        int right = row.lines.first().x1;
-        for (int i = 1; i < row.lines.size(); ++i) {
-            if (row.lines[i].x0 - right > wideGap)
-                return false;
-            right = std::max(right, row.lines[i].x1);
-        }
-        rowWidths.append(right - row.lines.first().x0);
-    }
-    if (rows.size() < 2 || rowsContinueOneSentence(work, rows))
+    if (!textRowWidths(work, rows, rowWidths))
+        return false;
+    if (rows.size() < 2 || rowsContinueOneSentence(work, rows) || headsItsColumn(rows, cellIndex, work, cellRows))
         return true;
     // Wrapped text fills every row but the last; entries of a list leave
     // some short.
@@ -755,7 +821,7 @@ bool readsAsOneText(int cellIndex, const GridWork &work, const QList<QList<TextR
         const bool beside = (box.x1 <= cellBox.x0 || box.x0 >= cellBox.x1)
                             && std::min(box.y1, cellBox.y1) - std::max(box.y0, cellBox.y0) > height(cellBox) / 2;
         const QList<TextRow> &otherRows = cellRows[i];
-        if (!beside || otherRows.size() != rows.size())
+        if (i == cellIndex || !beside || otherRows.size() != rows.size())
             continue;
         bool aligned = true;
         for (int r = 0; r < rows.size() && aligned; ++r)
@@ -766,8 +832,64 @@ bool readsAsOneText(int cellIndex, const GridWork &work, const QList<QList<TextR
     return true;
 }
 
+// The paragraphs of a cell: runs of text rows apart from the next run by
+// more than half a row's height (a blank line), top to bottom.
+QList<QList<TextRow>> paragraphs(const QList<TextRow> &rows)
+{
+    QList<QList<TextRow>> found;
+    for (int r = 0; r < rows.size(); ++r) {
+        const bool blankAbove = r > 0 && 2 * (rows[r].top - rows[r - 1].bottom) >
+                                             std::max(rows[r].bottom - rows[r].top, rows[r - 1].bottom - rows[r - 1].top);
+        if (r == 0 || blankAbove)
+            found.append(QList<TextRow>());
+        found.last().append(rows[r]);
+    }
+    return found;
+}
+
+// A cell of several paragraphs (entries of a table whose rows the rules do
+// not close, as two definitions one under the other in one ruled column)
+// was cut into its lines; the blocks of each paragraph whose later rows go
+// on in lower case become one block again. Paragraphs of one row, and
+// groups of figures or entries set apart by blank lines, keep a block a
+// line.
+void joinParagraphBlocks(const GridWork &work, const QList<TextRow> &rows, QList<Rect> &blocks)
+{
+    const QList<QList<TextRow>> found = paragraphs(rows);
+    if (found.size() < 2)
+        return;
+    for (const QList<TextRow> &paragraph : found) {
+        QList<int> widths;
+        if (paragraph.size() < 2 || !textRowWidths(work, paragraph, widths) ||
+            !rowsContinueOneSentence(work, paragraph))
+            continue;
+        QList<int> parts;
+        Rect joined{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        for (int b = 0; b < blocks.size(); ++b) {
+            const bool holdsLine = std::any_of(paragraph.cbegin(), paragraph.cend(), [&](const TextRow &row) {
+                return std::any_of(row.lines.cbegin(), row.lines.cend(),
+                                   [&](const Rect &line) { return contains(blocks[b], line); });
+            });
+            if (!holdsLine)
+                continue;
+            parts.append(b);
+            joined = Rect{std::min(joined.x0, blocks[b].x0), std::min(joined.y0, blocks[b].y0),
+                          std::max(joined.x1, blocks[b].x1), std::max(joined.y1, blocks[b].y1)};
+        }
+        bool clear = parts.size() > 1;
+        for (int b = 0; b < blocks.size() && clear; ++b)
+            clear = parts.contains(b) || !overlapsWithArea(blocks[b], joined);
+        if (!clear)
+            continue;
+        for (int i = int(parts.size()) - 1; i >= 0; --i)
+            blocks.removeAt(parts[i]);
+        blocks.append(joined);
+    }
+}
+
 // Step 5.2: the lines of every cell are laid out inside the cell, or with
-// wholeCells the cell whose lines read as one text is their block.
+// wholeCells the cell whose lines read as one text is their block (each of
+// its paragraphs when it holds several).
 bool layOutCells(GridWork &work, bool wholeCells)
 {
     const QList<Rect> allItems = work.itemBoxes();
@@ -786,13 +908,15 @@ bool layOutCells(GridWork &work, bool wholeCells)
             continue;
         }
         const QList<Rect> &lines = cellLines[index];
-        if (wholeCells && (lines.size() < 2 || readsAsOneText(index, work, cellRows))) {
+        if (wholeCells && (lines.size() < 2 || readsAsOneText(cellRows[index], index, work, cellRows))) {
             work.blocks.append(cell.box);
             continue;
         }
         QList<Rect> blocks;
         if (!cutInChosenOrder(cell.box, lines, work.xs, work.ys, blocks))
             return false;
+        if (wholeCells)
+            joinParagraphBlocks(work, cellRows[index], blocks);
         for (const Rect &block : std::as_const(blocks))
             addEdges(work.xs, work.ys, block);
         work.blocks += blocks;

@@ -38,6 +38,7 @@
 #include "LayoutGrid.h"
 #include "LineCleanup.h"
 #include "PageDriverSteps.h"
+#include "TableSideText.h"
 #include "Watermark.h"
 #include "XlsxWriter.h"
 
@@ -223,6 +224,9 @@ bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, co
         pagelayout::removeOverprints(model.lines);
         pagelayout::fitLinesToCells(model.lines, model.tables);
         pagelayout::fitSpansToCells(model.lines, model.tables);
+        // On a sheet of its own a table keeps its rows to itself.
+        if (options.eachPageIntoExcelSheet)
+            height += moveSideTextAboveTables(model.lines, model.tables);
     }
 
     LayoutGrid grid;

@@ -324,6 +324,10 @@ TEST(LayoutGrid, WholeCellsJoinTheLinesOfOneTextOnly)
         {"two columns inside the cell",
          {line({10, 10, 60, 30}), line({200, 10, 280, 30})},
          2},
+        {"justified words whose wide gap the next row fills",
+         {line({10, 10, 100, 30}, "Number"), line({200, 10, 280, 30}, "of"),
+          line({10, 35, 280, 55}, "financial companies where"), line({10, 60, 120, 80}, "the rules")},
+         1},
         {"entries lined up with the cell beside",
          {line({10, 10, 90, 30}), line({10, 40, 90, 60}), line({10, 70, 90, 90}), line({310, 10, 350, 30}),
           line({310, 40, 350, 60}), line({310, 70, 350, 90})},
@@ -379,6 +383,69 @@ TEST(LayoutGrid, WholeCellsJoinTheLinesOfOneTextOnly)
             else
                 EXPECT_GT(blocksInFirstCell, 1) << c.name; // every line of the cell has its own block
         }
+    }
+}
+
+TEST(LayoutGrid, WholeCellsFollowHeadingsAndParagraphsOfACell)
+{
+    // Cell 0 at x 0..300, y 0..100 (or 0..300 alone); lines 20 high.
+    const QList<::TableCell> headed = {cell({0, 0, 300, 100}), cell({300, 0, 600, 100}), cell({0, 100, 300, 200})};
+    const QList<::TableCell> headedNothingUnder = {cell({0, 0, 300, 100}), cell({300, 0, 600, 100})};
+    const QList<::TableCell> tall = {cell({0, 0, 300, 300}), cell({300, 0, 600, 300})};
+    const struct {
+        const char *name;
+        QList<::TableCell> cells;
+        QList<PageLine> lines;
+        int blocksInFirstCell;
+    } cases[] = {
+        {"a heading of uneven rows over a one-row cell, beside a one-row heading",
+         headed,
+         {line({10, 10, 200, 30}, "Schools Identified"), line({10, 35, 90, 55}, "Under NCLB"),
+          line({10, 60, 80, 80}, "(n = 469)"), line({310, 10, 400, 30}, "Designation"),
+          line({10, 110, 60, 130}, "34%")},
+         1},
+        {"the same rows with no cell under them",
+         headedNothingUnder,
+         {line({10, 10, 200, 30}, "Schools Identified"), line({10, 35, 90, 55}, "Under NCLB"),
+          line({10, 60, 80, 80}, "(n = 469)"), line({310, 10, 400, 30}, "Designation")},
+         3},
+        {"records lined up with every cell beside, over a total",
+         headed,
+         {line({10, 10, 200, 30}, "Austria"), line({10, 35, 90, 55}, "Germany"), line({10, 60, 80, 80}, "Spain"),
+          line({310, 10, 350, 30}, "12"), line({310, 35, 350, 55}, "7"), line({310, 60, 350, 80}, "3"),
+          line({10, 110, 60, 130}, "Total")},
+         3},
+        {"two paragraphs, a blank line apart",
+         tall,
+         {line({10, 10, 280, 30}, "Emissions of ten tons per year"), line({10, 35, 100, 55}, "or more"),
+          line({10, 100, 280, 120}, "Emissions of less than ten tons"), line({10, 125, 150, 145}, "per year"),
+          line({310, 10, 400, 30}, "Utilities")},
+         2},
+        {"two paragraphs of entries",
+         tall,
+         {line({10, 10, 280, 30}, "Austria"), line({10, 35, 100, 55}, "Germany"), line({10, 60, 280, 80}, "Spain"),
+          line({10, 130, 280, 150}, "Portugal"), line({10, 155, 100, 175}, "Italy"),
+          line({10, 180, 200, 200}, "France"), line({310, 10, 400, 30}, "Utilities")},
+         6},
+    };
+    for (const auto &c : cases) {
+        GridOptions options;
+        options.wholeCells = true;
+        LayoutGrid grid;
+        QList<GridCell> gridCells;
+        ASSERT_TRUE(buildLayoutGrid(0, 0, 600, 300, &c.lines, &c.cells, &grid, &gridCells, options)) << c.name;
+        int blocksInFirstCell = 0;
+        QList<int> sharedLeft;
+        for (const GridCell &g : gridCells) {
+            if (g.tableCell != 0)
+                continue;
+            blocksInFirstCell += g.contentKind != EmptyContent;
+            if (g.x0 == 0)
+                sharedLeft << g.sharedEdges[LeftEdge];
+        }
+        EXPECT_EQ(blocksInFirstCell, c.blocksInFirstCell) << c.name;
+        // Blocks along the cell's left side keep its rule.
+        EXPECT_FALSE(sharedLeft.contains(0)) << c.name;
     }
 }
 

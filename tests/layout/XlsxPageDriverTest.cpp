@@ -396,6 +396,41 @@ TEST_F(XlsxPageDriverTest, TablesStandApartFromCaptionsTextAndEachOther)
     }
 }
 
+TEST_F(XlsxPageDriverTest, ParagraphBesideATableTakesRowsOfItsOwn)
+{
+    // A ruled table at x 300..600, y 700..600 points; a paragraph at x 72
+    // wraps around it, every 14 points from baseline 690 down to 620, and
+    // goes on below it at 570.
+    const char *paragraph[] = {"Lorem ipsum dolor", "sit amet, consectetur", "adipiscing elit, sed",
+                               "do eiusmod tempor", "incididunt ut labore", "et dolore magna"};
+    std::string content = ruledTable(300, 700, "Name", "Qty", "Apple", "12") + textLine(570, "After the table.");
+    for (int i = 0; i < 6; ++i)
+        content += textLine(690 - 14 * i, paragraph[i]);
+    const QString pdf = m_dir.filePath(QStringLiteral("side.pdf"));
+    ASSERT_TRUE(PdfBuilder().addPage(content).save(pdf));
+    QList<Sheet> sheets;
+    if (!convertAndRead("1", options(true, false, false), sheets, pdf, 1))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(sheets.size(), 1);
+    const Sheet &sheet = sheets[0];
+    for (const char *text : {"Name", "12", "After the table."})
+        ASSERT_TRUE(sheet.cells.contains(QString::fromLatin1(text))) << text;
+    const int tableTop = sheet.cells["Name"].row, tableBottom = sheet.cells["12"].lastRow;
+    int paragraphBottom = 0;
+    for (const char *text : paragraph) {
+        ASSERT_TRUE(sheet.cells.contains(QString::fromLatin1(text))) << text;
+        const SheetCell &cell = sheet.cells[QString::fromLatin1(text)];
+        EXPECT_LT(cell.lastRow, tableTop) << text;
+        paragraphBottom = std::max(paragraphBottom, cell.lastRow);
+    }
+    bool gap = false;
+    for (int row = paragraphBottom + 1; row < tableTop; ++row)
+        gap = gap || !sheet.busyRows.contains(row);
+    EXPECT_TRUE(gap) << "no empty row between the paragraph and the table";
+    EXPECT_GT(sheet.cells["After the table."].row, tableBottom);
+}
+
 TEST_F(XlsxPageDriverTest, StoppedFileKeepsThePreviousWorkbook)
 {
     QFile previous(output());
