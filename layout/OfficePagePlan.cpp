@@ -17,10 +17,14 @@
 //              last text band (0, 1500, 2550, 3300).
 //   per band   the table band's grid over (0, 0, 2250, 500) puts the ruled
 //              cells and the note in columns of one table (the note's
-//              columns have no borders); each text band first loses its
-//              colliding lines (the right column, whose rows sit between
-//              the left column's) to a text box, then its grid orders the
-//              remaining lines into rows for the flowing paragraphs.
+//              columns have no borders). A text band of the word processor
+//              is cut into strips (TextColumns.cpp): the last band's two
+//              columns become one strip of two columns, each with its own
+//              grid, so the document reads the left column before the
+//              right. Each column (or band, for slides) first loses its
+//              colliding lines (on a slide, the right column, whose rows
+//              sit between the left column's) to a text box, then its grid
+//              orders the remaining lines into rows for the paragraphs.
 //   text boxes every framed region with lines (pulled columns, leftover
 //              lines, framed boxes of the page, recognised pictures) is
 //              cleaned on its own and laid out as a grid relative to its
@@ -34,6 +38,7 @@
 #include "LineCleanup.h"
 #include "OfficeFonts.h"
 #include "RuledTables.h"
+#include "TextColumns.h"
 
 #include "ConvProgress.h"
 
@@ -108,17 +113,39 @@ bool planTableBand(const PageBand &band, PlannedBand &out)
     return true;
 }
 
-bool planTextBand(LayoutPage &page, PageBand &band, bool lastBand, PlannedBand &out)
+bool planTextColumn(LayoutPage &page, TextColumn &column, DocTextColumn &out)
 {
-    pullConflictingLines(page, band.lines);
-    const PixelBox box = band.box;
+    pullConflictingLines(page, column.lines);
+    const PixelBox box = column.box;
     LayoutGrid grid;
     QList<GridCell> cells;
-    if (!buildLayoutGrid(box.x0, box.y0, box.x1, box.y1, &band.lines, nullptr, &grid, &cells))
+    if (!buildLayoutGrid(box.x0, box.y0, box.x1, box.y1, &column.lines, nullptr, &grid, &cells))
         return false;
-    out.lines = docLines(band.lines);
-    out.cells = docGridCells(cells);
     out.box = docBox(box);
+    out.lines = docLines(column.lines);
+    out.cells = docGridCells(cells);
+    return true;
+}
+
+bool planTextBand(LayoutPage &page, PageBand &band, bool lastBand, bool presentation, PlannedBand &out)
+{
+    QList<TextStrip> strips;
+    if (presentation)
+        strips.append(TextStrip{{TextColumn{band.box, std::move(band.lines)}}});
+    else
+        strips = splitTextColumns(std::move(band.lines), band.box);
+    band.lines.clear();
+    for (TextStrip &strip : strips) {
+        DocTextStrip planned;
+        for (TextColumn &column : strip.columns) {
+            DocTextColumn docColumn;
+            if (!planTextColumn(page, column, docColumn))
+                return false;
+            planned.columns.append(std::move(docColumn));
+        }
+        out.strips.append(std::move(planned));
+    }
+    out.box = docBox(band.box);
     out.lastBand = lastBand;
     return true;
 }
@@ -198,7 +225,7 @@ bool planOfficePage(LayoutPage &page, bool presentation, OfficePagePlan &plan)
         PageBand &band = page.bands[j];
         PlannedBand planned;
         const bool ok = band.isTable ? planTableBand(band, planned)
-                                     : planTextBand(page, band, j + 1 == page.bands.size(), planned);
+                                     : planTextBand(page, band, j + 1 == page.bands.size(), presentation, planned);
         if (!ok)
             return false;
         plan.bands.append(std::move(planned));
@@ -230,7 +257,7 @@ void buildOfficePage(CDocModel &document, int ordinal, const OfficePagePlan &pla
         if (band.isTable)
             document.AddTable(band.table);
         else
-            document.AddTextFlow(band.lines, band.cells, band.box, band.lastBand);
+            document.AddTextFlow(band.strips, band.box, band.lastBand);
     }
     for (const PlannedTextBox &box : plan.textBoxes)
         document.AddTextBox(box.lines, box.cells, box.left, box.top, box.right, box.bottom);

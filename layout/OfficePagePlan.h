@@ -27,9 +27,9 @@ struct PlannedPicture {
 // One band: a text flow, or a table with the text beside it.
 struct PlannedBand {
     bool isTable = false;
-    // Text flow: lines and grid cells in page pixels.
-    QList<DocLine> lines;
-    QList<DocGridCell> cells;
+    // Text flow: strips from top to bottom (one across the band, or columns
+    // side by side), lines and grid cells in page pixels.
+    QList<DocTextStrip> strips;
     DocBox box;
     bool lastBand = false;
     // Table band (lines, grid and ruled cells relative to the band).
@@ -53,9 +53,10 @@ struct OfficePagePlan {
 // Plans a page whose framed boxes already hold their lines (and recognised
 // regions theirs): places the region pictures (behind the text when they
 // meet a page line), cleans the lines, groups the ruled cells into tables,
-// cuts the page into bands, pulls colliding lines of text bands into text
-// boxes, boxes the leftover lines and lays every band and text box out as a
-// grid. The page's lists are consumed. False when a stop was requested or a
+// cuts the page into bands, cuts text bands into strips of columns (for the
+// word processor: a presentation reads its bands across), pulls colliding
+// lines of each column into text boxes, boxes the leftover lines and lays
+// every column, table band and text box out as a grid. The page's lists are consumed. False when a stop was requested or a
 // grid could not be built.
 bool planOfficePage(pagelayout::LayoutPage &page, bool presentation, OfficePagePlan &plan);
 

@@ -52,6 +52,22 @@ struct DocGridCell
     std::uint8_t sharedEdges[4] = {};
 };
 
+// One column of a text band's strip: its lines and layout-grid cells (page
+// pixels) and its box, whose left edge is where its paragraphs start.
+struct DocTextColumn
+{
+    DocBox box;
+    QList<DocLine> lines;
+    QList<DocGridCell> cells;
+};
+
+// A horizontal strip of a text band: one column across the band, or columns
+// side by side, each read top to bottom before the next.
+struct DocTextStrip
+{
+    QList<DocTextColumn> columns;
+};
+
 // A ruled cell found by table detection. Border widths are points (a stroke
 // has width 0); a side has a rule when its colour's alpha is not 0. Colours
 // are 0xAARRGGBB.

@@ -16,6 +16,14 @@
 // Finally, when this is not the page's last band, an empty paragraph fills
 // the rest of the band down to 20 twips above its bottom, so the next band
 // starts where it does on the page.
+//
+// A band cut into strips (AddTextFlow with DocTextStrip) goes the same way
+// strip by strip, the position running on. A strip of two columns, x 0..1280
+// and 1280..2480 with first lines at y 600, becomes a filler down to 2880
+// twips in the flow, then a column set whose two frames (0..6144 and
+// 6144..11904 twips) each get the paragraphs of their column's rows as
+// above, starting from 2880 and counting tab runs from their own left edge;
+// the flow goes on from where the longer column ends.
 
 #include "DocModel.h"
 
@@ -25,6 +33,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -112,7 +121,13 @@ const CTableMerge *CTableInfo::MergeAt(int row, int column) const
     return nullptr;
 }
 
-CLineInfo::~CLineInfo() { delete table; }
+CLineInfo::~CLineInfo()
+{
+    delete table;
+    delete columns;
+}
+
+CColumnSet::~CColumnSet() { DeleteAll(columns); }
 
 void CLineInfo::AddRun(const QString &text, int attrIndex)
 {
@@ -288,7 +303,7 @@ void CDocModel::AddSpacer(CFrameInfo *frame, int height)
 }
 
 bool CDocModel::FillParagraphs(CFrameInfo *frame, const QList<DocLine> &lines, const QList<DocGridCell> &cells,
-                               int startPosition, int *endPosition)
+                               int startPosition, int *endPosition, int originX)
 {
     int position = startPosition;
     std::unique_ptr<CLineInfo> open;
@@ -327,7 +342,7 @@ bool CDocModel::FillParagraphs(CFrameInfo *frame, const QList<DocLine> &lines, c
             const int bottom = std::max(ToTwips(span.box.y1), position);
             if (newParagraph) {
                 newParagraph = false;
-                previousEnd = 0;
+                previousEnd = originX;
                 open = std::make_unique<CLineInfo>();
                 open->top = top;
                 open->bottom = bottom;
@@ -339,7 +354,7 @@ bool CDocModel::FillParagraphs(CFrameInfo *frame, const QList<DocLine> &lines, c
                 const int tabs = int((span.box.x0 - previousEnd) / tabPixels);
                 if (tabs > 0) {
                     open->AddRun(QString(tabs, QLatin1Char('\t')), open->runTexts.isEmpty() ? m_defaultTextAttr : attr);
-                    open->tabTargets.Add(ToTwips(span.box.x0));
+                    open->tabTargets.Add(ToTwips(span.box.x0 - originX));
                 }
             }
             open->AddRun(span.text, attr);
@@ -364,6 +379,81 @@ bool CDocModel::AddTextFlow(const QList<DocLine> &lines, const QList<DocGridCell
     const int fillTo = ToTwips(band.y1) - BandFillerMargin;
     if (!lastBand && fillTo - position > BandFillerMargin)
         AddSpacer(flow, fillTo - position);
+    return true;
+}
+
+bool CDocModel::AddTextFlow(const QList<DocTextStrip> &strips, const DocBox &band, bool lastBand)
+{
+    if (!m_currentPage || !m_currentPage->TextFlow())
+        return false;
+    CFrameInfo *flow = m_currentPage->TextFlow();
+    if (flow->kind != FrameTable)
+        flow->kind = FrameTextFlow;
+    int position = ToTwips(band.y0);
+    for (const DocTextStrip &strip : strips) {
+        if (strip.columns.size() == 1) {
+            const DocTextColumn &column = strip.columns.first();
+            FillParagraphs(flow, column.lines, column.cells, position, &position);
+        } else if (strip.columns.size() > 1 && !AddColumnSet(flow, strip, position, &position)) {
+            return false;
+        }
+    }
+    const int fillTo = ToTwips(band.y1) - BandFillerMargin;
+    const int count = flow->items.GetSize();
+    const bool endsInColumns = count > 0 && flow->items[count - 1]->columns;
+    if (!lastBand && fillTo - position > BandFillerMargin)
+        AddSpacer(flow, fillTo - position);
+    else if (!lastBand && endsInColumns)
+        AddSpacer(flow, m_minimumLineStep); // keeps a table of the next band from joining the columns
+    return true;
+}
+
+bool CDocModel::AddColumnSet(CFrameInfo *flow, const DocTextStrip &strip, int startPosition, int *endPosition)
+{
+    int position = startPosition;
+    // The gap above the columns' first line is a paragraph of the flow, so
+    // the page's floating objects anchor outside the columns.
+    int firstTop = INT_MAX;
+    for (const DocTextColumn &column : strip.columns) {
+        for (const DocLine &line : column.lines) {
+            for (const DocSpan &span : line.spans)
+                firstTop = std::min(firstTop, ToTwips(span.box.y0));
+        }
+    }
+    const int count = flow->items.GetSize();
+    if (firstTop != INT_MAX && firstTop - position >= m_minimumLineStep) {
+        AddSpacer(flow, firstTop - position);
+        position = firstTop;
+    } else if (count > 0 && (flow->items[count - 1]->table || flow->items[count - 1]->columns)) {
+        // Readers join two tables with nothing between them.
+        AddSpacer(flow, m_minimumLineStep);
+        position += m_minimumLineStep;
+    }
+    auto set = std::make_unique<CColumnSet>();
+    int end = position;
+    for (const DocTextColumn &column : strip.columns) {
+        auto frame = std::make_unique<CFrameInfo>();
+        frame->kind = FrameTextFlow;
+        frame->left = ToTwips(column.box.x0);
+        frame->right = ToTwips(column.box.x1);
+        frame->top = position;
+        int columnEnd = position;
+        FillParagraphs(frame.get(), column.lines, column.cells, position, &columnEnd, column.box.x0);
+        end = std::max(end, columnEnd);
+        if (set->columns.Add(frame.get()) < 0)
+            return false;
+        frame.release();
+    }
+    for (int i = 0; i < set->columns.GetSize(); ++i)
+        set->columns[i]->bottom = end;
+    auto item = std::make_unique<CLineInfo>();
+    item->columns = set.release();
+    item->top = position;
+    item->bottom = end;
+    if (flow->items.Add(item.get()) < 0)
+        return false;
+    item.release();
+    *endPosition = end;
     return true;
 }
 

@@ -9,7 +9,8 @@
 // One page of the model:
 //   CPageInfo  (size, margins)
 //     frame 0  kind 1  picture layer: the page's pictures (CDocPicture)
-//     frame 1  kind 3  text flow: paragraphs (CLineInfo) and tables (CLineInfo -> CTableInfo)
+//     frame 1  kind 3  text flow: paragraphs (CLineInfo), tables (CLineInfo -> CTableInfo)
+//                      and columns side by side (CLineInfo -> CColumnSet -> a frame per column)
 //     frame 2… kind 4  text boxes, each with its own paragraphs
 // Paragraph and character formatting live in the document-wide de-duplicated
 // sets CParaAtt and CTextAttrInfo; paragraphs and runs refer to them by index,
@@ -180,7 +181,9 @@ public:
     const CTableMerge *MergeAt(int row, int column) const;
 };
 
-// One paragraph, or a table when table is set.
+class CColumnSet;
+
+// One paragraph, a table when table is set, or columns when columns is set.
 class CLineInfo : public BrBase
 {
 public:
@@ -197,6 +200,7 @@ public:
     // writers that place text at explicit tab stops.
     BArray<std::int32_t> tabTargets;
     CTableInfo *table = nullptr; // owned
+    CColumnSet *columns = nullptr; // owned
     std::int32_t top = 0, bottom = 0; // twips, while the builder has it open
 
     void AddRun(const QString &text, int attrIndex);
@@ -217,6 +221,22 @@ public:
     BArray<CLineInfo *> items; // owned
     BArray<CDocPicture *> pictures; // owned; picture layer only
     std::uint8_t kind = FrameTextFlow;
+};
+
+// Columns side by side in a text flow, each a flow of paragraphs of its own:
+// a frame of kind FrameTextFlow whose left and right are the column's edges
+// (twips from the page's left; each column starts where the one before it
+// ends) and whose top and bottom are where the columns start and where the
+// longest ends. Tab targets of its paragraphs count from its left edge.
+class CColumnSet : public BrBase
+{
+public:
+    CColumnSet() = default;
+    CColumnSet(const CColumnSet &) = delete;
+    CColumnSet &operator=(const CColumnSet &) = delete;
+    ~CColumnSet();
+
+    BArray<CFrameInfo *> columns; // owned, left to right
 };
 
 class CPageInfo : public BrBase
@@ -254,6 +274,11 @@ public:
     // Fills the current page's text flow with the paragraphs of one band
     // (band box in page pixels).
     bool AddTextFlow(const QList<DocLine> &lines, const QList<DocGridCell> &cells, const DocBox &band, bool lastBand);
+    // The same for a band cut into strips from top to bottom: a strip of one
+    // column becomes paragraphs, a strip of several a column set whose
+    // columns start at the same place in the flow; the flow goes on below
+    // the longest.
+    bool AddTextFlow(const QList<DocTextStrip> &strips, const DocBox &band, bool lastBand);
     // A text box at the rectangle (twips) with its own paragraphs; its lines
     // are relative to the box. No effect without lines or cells.
     bool AddTextBox(const QList<DocLine> &lines, const QList<DocGridCell> &cells, int left, int top, int right,
@@ -312,8 +337,10 @@ private:
     // False when a record could not be kept (out of memory).
     bool ReleasePage(CPageInfo *page);
     CFrameInfo *AddFrame(CPageInfo *page, std::uint8_t kind);
+    // originX: the frame's left edge in pixels, where tab runs count from.
     bool FillParagraphs(CFrameInfo *frame, const QList<DocLine> &lines, const QList<DocGridCell> &cells,
-                        int startPosition, int *endPosition);
+                        int startPosition, int *endPosition, int originX = 0);
+    bool AddColumnSet(CFrameInfo *flow, const DocTextStrip &strip, int startPosition, int *endPosition);
     void AddSpacer(CFrameInfo *frame, int height);
     int ExactParaAtt(double lineSpacing);
 

@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<CBrXmlElement> TextBoxRun(const CFrameInfo &frame, int count, bool firstBox);
     CBrXmlElement *WriteParagraph(CBrXmlElement *parent, const CLineInfo &line, ElementList *floats);
     void WriteTable(CBrXmlElement *parent, const CTableInfo &table, ElementList *floats);
+    void WriteColumns(CBrXmlElement *parent, const CColumnSet &columns, ElementList *floats);
     void WriteTableCell(CBrXmlElement *row, const CTableInfo &table, int r, int c, ElementList *floats);
     // The run a paragraph's latest tabs went into: a stretch of tabs in one
     // character style is one run (a line laid out on a grid is mostly tabs,
@@ -128,6 +130,9 @@ bool BodyWriter::WritePage(CBrXmlElement *body, const CPageInfo &page, bool last
         const CLineInfo *item = flow->items[i];
         if (item->table) {
             WriteTable(body, *item->table, &floats);
+            lastParagraph = nullptr;
+        } else if (item->columns) {
+            WriteColumns(body, *item->columns, &floats);
             lastParagraph = nullptr;
         } else {
             lastParagraph = WriteParagraph(body, *item, &floats);
@@ -358,6 +363,67 @@ void BodyWriter::WriteTable(CBrXmlElement *parent, const CTableInfo &table, Elem
                 continue; // covered by the merge's first column
             WriteTableCell(row, table, r, c, floats);
         }
+    }
+}
+
+// Columns side by side as a table of one row without borders or cell
+// margins, a cell per column holding its paragraphs:
+//   <w:tbl><w:tblPr>
+//     <w:tblW w:w="11904" w:type="dxa"/>
+//     <w:tblBorders>..none..</w:tblBorders>
+//     <w:tblLayout w:type="fixed"/>
+//     <w:tblCellMar>..0..</w:tblCellMar>
+//   </w:tblPr>
+//   <w:tblGrid><w:gridCol w:w="6144"/><w:gridCol w:w="5760"/></w:tblGrid>
+//   <w:tr><w:tc><w:tcPr><w:tcW w:w="6144" w:type="dxa"/></w:tcPr><w:p>..</w:p>..</w:tc>..</w:tr>
+// </w:tbl>
+// (w:tblInd when the first column starts right of the page's edge).
+void BodyWriter::WriteColumns(CBrXmlElement *parent, const CColumnSet &columns, ElementList *floats)
+{
+    const int count = columns.columns.GetSize();
+    if (count == 0)
+        return;
+    CBrXmlElement *tbl = parent->AddChild("w:tbl");
+    CBrXmlElement *tblPr = tbl->AddChild("w:tblPr");
+    const auto widthOf = [&](int c) { return std::max(0, columns.columns[c]->right - columns.columns[c]->left); };
+    int totalWidth = 0;
+    for (int c = 0; c < count; ++c)
+        totalWidth += widthOf(c);
+    CBrXmlElement *width = tblPr->AddChild("w:tblW", true);
+    width->AddAttribute("w:w", totalWidth);
+    width->AddAttribute("w:type", "dxa");
+    if (columns.columns[0]->left > 0) {
+        CBrXmlElement *indent = tblPr->AddChild("w:tblInd", true);
+        indent->AddAttribute("w:w", columns.columns[0]->left);
+        indent->AddAttribute("w:type", "dxa");
+    }
+    AddNoTableBorders(tblPr);
+    tblPr->AddChild("w:tblLayout", true)->AddAttribute("w:type", "fixed");
+    CBrXmlElement *margins = tblPr->AddChild("w:tblCellMar");
+    for (const char *side : {"w:top", "w:left", "w:bottom", "w:right"}) {
+        CBrXmlElement *margin = margins->AddChild(side, true);
+        margin->AddAttribute("w:w", 0);
+        margin->AddAttribute("w:type", "dxa");
+    }
+    CBrXmlElement *grid = tbl->AddChild("w:tblGrid");
+    for (int c = 0; c < count; ++c)
+        grid->AddChild("w:gridCol", true)->AddAttribute("w:w", widthOf(c));
+    CBrXmlElement *row = tbl->AddChild("w:tr");
+    for (int c = 0; c < count; ++c) {
+        const CFrameInfo &column = *columns.columns[c];
+        CBrXmlElement *cell = row->AddChild("w:tc");
+        CBrXmlElement *tcW = cell->AddChild("w:tcPr")->AddChild("w:tcW", true);
+        tcW->AddAttribute("w:w", widthOf(c));
+        tcW->AddAttribute("w:type", "dxa");
+        bool hasParagraph = false;
+        for (int i = 0; i < column.items.GetSize(); ++i) {
+            if (column.items[i]->table || column.items[i]->columns)
+                continue;
+            WriteParagraph(cell, *column.items[i], floats);
+            hasParagraph = true;
+        }
+        if (!hasParagraph) // a cell holds at least one paragraph
+            WriteParagraph(cell, CLineInfo(), floats);
     }
 }
 

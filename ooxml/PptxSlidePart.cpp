@@ -250,7 +250,7 @@ bool allHeightsExact(const CDocModel &model, const CFrameInfo &frame)
 {
     for (int i = 0; i < frame.items.GetSize(); ++i) {
         const CLineInfo &item = *frame.items[i];
-        if (!item.table && SlideParagraphHeight(model, item) <= 0)
+        if (!item.table && !item.columns && SlideParagraphHeight(model, item) <= 0)
             return false;
     }
     return true;
@@ -295,7 +295,8 @@ bool startsFarRight(const CDocModel &model, const CLineInfo &line, const CFrameI
 
 // A text frame as p:sp; a table among its items becomes a graphic frame
 // where the text flow reaches it (every paragraph has an exact height), with
-// an empty paragraph of its height keeping the text below it in place.
+// an empty paragraph of its height keeping the text below it in place; so
+// does a column set, each column a text frame of its own.
 bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &frame)
 {
     if (frame.items.GetSize() == 0)
@@ -308,6 +309,7 @@ bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &
         int top; // twips
     };
     BArray<PlacedTable> tables;
+    BArray<const CFrameInfo *> columnFrames;
     SlideTextBuilder text(slide.model);
     SlideColumns columns(slide, frame, text);
     const bool splitLines = allHeightsExact(slide.model, frame);
@@ -317,6 +319,18 @@ bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &
         if (item.table) {
             const int height = SlideTableHeight(*item.table);
             if (tables.Add(PlacedTable{item.table, position}) < 0 || !text.AddSpacer(*shape, height))
+                return false;
+            position += height;
+            continue;
+        }
+        if (item.columns) {
+            // Each column a text shape of its own where the columns start.
+            const int height = std::max(0, item.bottom - item.top);
+            for (int c = 0; c < item.columns->columns.GetSize(); ++c) {
+                if (columnFrames.Add(item.columns->columns[c]) < 0)
+                    return false;
+            }
+            if (!text.AddSpacer(*shape, height))
                 return false;
             position += height;
             continue;
@@ -342,6 +356,10 @@ bool addTextFrame(CBrXmlElement *spTree, SlideContext &slide, const CFrameInfo &
     }
     if (!slide.dml.WriteShape(spTree, *shape) || !columns.Write(spTree))
         return false;
+    for (int i = 0; i < columnFrames.GetSize(); ++i) {
+        if (!addTextFrame(spTree, slide, *columnFrames[i]))
+            return false;
+    }
     for (int i = 0; i < tables.GetSize(); ++i) {
         if (!AddSlideTable(spTree, slide.dml, *tables[i].table, slide.nextShapeId++, tables[i].top))
             return false;

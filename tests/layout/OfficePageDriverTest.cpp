@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -59,8 +60,28 @@ enum FixturePage : int {
     TableWithNotePage,
     PicturesPage,
     LandscapePage,
-    FixturePages = LandscapePage
+    TwoColumnPage,
+    OneColumnPage,
+    FixturePages = OneColumnPage
 };
+
+// Four lines in a column at x from y 680 down, 14 points apart.
+std::string columnLines(int x, const char *side)
+{
+    std::string content;
+    const char *numbers[] = {"one", "two", "three", "four"};
+    for (int i = 0; i < 4; ++i)
+        content += "BT /F1 10 Tf " + std::to_string(x) + " " + std::to_string(680 - 14 * i) + " Td (" + side + " " +
+                   numbers[i] + ") Tj ET ";
+    return content;
+}
+
+// A heading across both columns, the columns side by side (each line of the
+// left one level with one of the right one), a closing line across.
+const std::string kTwoColumns = "BT /F2 14 Tf 72 720 Td (Heading across both columns of the page) Tj ET " +
+                                columnLines(72, "Left") + columnLines(320, "Right") +
+                                "BT /F1 10 Tf 72 600 Td (A closing line that runs across the whole width of the "
+                                "page below both columns) Tj ET\n";
 
 bool writeFixture(const QString &path)
 {
@@ -75,6 +96,8 @@ bool writeFixture(const QString &path)
         .addPage(inlinePicture("100 0 0 100 72 500") + inlinePicture("100 0 0 100 400 100") +
                  "BT /F1 12 Tf 80 550 Td (Over the picture) Tj ET BT /F1 12 Tf 72 720 Td (Heading) Tj ET")
         .addPage("BT /F1 12 Tf 72 500 Td (Landscape) Tj ET", 842, 595)
+        .addPage(kTwoColumns)
+        .addPage(columnLines(72, "Only"))
         .save(path);
 }
 
@@ -402,6 +425,60 @@ TEST_F(OfficePageDriverTest, RecognisedPictureBecomesATextBoxOverThePicture)
     }
 }
 
+TEST_F(OfficePageDriverTest, ColumnsOfATextBandAreFlowsOfTheirOwnBetweenTheLinesAcross)
+{
+    ModelConverter converter(work());
+    const CPageInfo &page = convertToModel(converter, TwoColumnPage);
+    EXPECT_TRUE(textBoxesOf(page).isEmpty());
+    const CFrameInfo *flow = page.TextFlow();
+    ASSERT_NE(flow, nullptr);
+    QStringList order; // the flow's paragraphs, a column set's column by column
+    const CColumnSet *set = nullptr;
+    for (int i = 0; i < flow->items.GetSize(); ++i) {
+        const CLineInfo *item = flow->items[i];
+        if (!item->columns) {
+            const QString text = item->runTexts.join(QString()).remove(u'\t');
+            if (!text.isEmpty())
+                order.append(text);
+            continue;
+        }
+        set = item->columns;
+        for (int c = 0; c < set->columns.GetSize(); ++c)
+            order.append(paragraphTexts(*set->columns[c]));
+    }
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->columns.GetSize(), 2);
+    EXPECT_EQ(paragraphTexts(*set->columns[0]), QStringList({QStringLiteral("Left one"), QStringLiteral("Left two"),
+                                                            QStringLiteral("Left three"), QStringLiteral("Left four")}));
+    EXPECT_EQ(order.first(), QStringLiteral("Heading across both columns of the page"));
+    EXPECT_EQ(order.indexOf(QStringLiteral("Right one")), order.indexOf(QStringLiteral("Left four")) + 1);
+    EXPECT_TRUE(order.last().startsWith(QStringLiteral("A closing line"))) << qPrintable(order.join(u'|'));
+    // The right column starts at its first line's left edge (320 points).
+    EXPECT_NEAR(set->columns[1]->left, 320 * 20, 20);
+
+    // The document reads the same way.
+    Converter docx{QString()};
+    ASSERT_EQ(convertToDocx(QByteArray::number(TwoColumnPage).constData(), docx), ConvSucceeded);
+    const QByteArray body = entryBytes(readZipEntries(output()), QStringLiteral("word/document.xml"));
+    QList<qsizetype> positions;
+    for (const char *text : {"Heading across", "Left one", "Left four", "Right one", "Right four", "A closing line"})
+        positions.append(body.indexOf(text));
+    EXPECT_GE(positions.first(), 0);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << body.constData();
+}
+
+TEST_F(OfficePageDriverTest, OneColumnPageIsParagraphsOfTheFlowAlone)
+{
+    ModelConverter converter(work());
+    const CPageInfo &page = convertToModel(converter, OneColumnPage);
+    const CFrameInfo *flow = page.TextFlow();
+    ASSERT_NE(flow, nullptr);
+    for (int i = 0; i < flow->items.GetSize(); ++i)
+        EXPECT_EQ(flow->items[i]->columns, nullptr) << i;
+    EXPECT_EQ(paragraphTexts(*flow), QStringList({QStringLiteral("Only one"), QStringLiteral("Only two"),
+                                                 QStringLiteral("Only three"), QStringLiteral("Only four")}));
+}
+
 TEST_F(OfficePageDriverTest, DocumentOfEveryPagePassesThePackageChecksAndOpensInLibreOffice)
 {
     Converter converter{QString()};
@@ -421,7 +498,7 @@ TEST_F(OfficePageDriverTest, DocumentOfEveryPagePassesThePackageChecksAndOpensIn
         EXPECT_NEAR(widths[page].toInt(), landscape ? 16840 : 12240, 5) << page;
         EXPECT_NEAR(heights[page].toInt(), landscape ? 11900 : 15840, 5) << page;
     }
-    EXPECT_EQ(body.count("<w:tbl>"), 3);
+    EXPECT_EQ(body.count("<w:tbl>"), 4); // three ruled tables, the two columns
     // No working folder of the document is left.
     EXPECT_TRUE(QDir(Converter::temporaryFolder()).entryList({QStringLiteral("office-*")}, QDir::AllEntries).isEmpty());
 
@@ -434,8 +511,15 @@ TEST_F(OfficePageDriverTest, DocumentOfEveryPagePassesThePackageChecksAndOpensIn
     ASSERT_TRUE(run.ok) << qPrintable(run.output);
     EXPECT_EQ(pdfPageCount(pdf), FixturePages);
     const QString text = pdfText(pdf);
-    for (const char *word : {"A1", "C2", "Note", "Over the picture", "Heading", "Landscape"})
+    for (const char *word : {"A1", "C2", "Note", "Over the picture", "Heading", "Landscape", "Left four",
+                             "Right one", "Only three"})
         EXPECT_TRUE(text.contains(QLatin1String(word))) << word << "\n" << qPrintable(text);
+    // LibreOffice lays the columns out side by side where they were.
+    const qsizetype leftFour = text.indexOf(QLatin1String("Left four"));
+    ASSERT_GE(leftFour, 0);
+    const QString leftFourLine = text.mid(text.lastIndexOf(QLatin1Char('\n'), leftFour) + 1);
+    EXPECT_TRUE(leftFourLine.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("Right four")))
+        << qPrintable(text);
 }
 
 // The presentation mode of the same driver: one slide per page, the slide

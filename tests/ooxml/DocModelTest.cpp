@@ -170,6 +170,109 @@ TEST(DocModel, BandFillerKeepsTheNextBandInPlace)
     }
 }
 
+namespace {
+
+DocTextColumn textColumn(const DocBox &box, const QList<DocLine> &lines)
+{
+    return DocTextColumn{box, lines, cellPerLine(lines)};
+}
+
+QString textOf(const CLineInfo *line) { return line->runTexts.join(QString()).remove(u'\t'); }
+
+} // namespace
+
+TEST(DocModel, ColumnsOfAStripStartTogetherAndTheFlowGoesOnBelowTheLongest)
+{
+    OnePage page;
+    const QList<DocLine> heading{makeLine({makeSpan(QStringLiteral("Heading"), 300, 100, 900, 150)})};
+    // Left column x 0..1280: lines at 300..350 and 360..410 (1440..1680,
+    // 1728..1968 twips). Right column x 1280..2480: its first line 100 px in
+    // from the column's edge, then three lines down to 530 (2544 twips).
+    const QList<DocLine> left{makeLine({makeSpan(QStringLiteral("L1"), 300, 300, 600, 350)}),
+                              makeLine({makeSpan(QStringLiteral("L2"), 300, 360, 600, 410)})};
+    const QList<DocLine> right{makeLine({makeSpan(QStringLiteral("R1"), 1380, 300, 1600, 350)}),
+                               makeLine({makeSpan(QStringLiteral("R2"), 1280, 360, 1500, 410)}),
+                               makeLine({makeSpan(QStringLiteral("R3"), 1280, 420, 1500, 470)}),
+                               makeLine({makeSpan(QStringLiteral("R4"), 1280, 480, 1500, 530)})};
+    const QList<DocLine> below{makeLine({makeSpan(QStringLiteral("Below"), 300, 800, 900, 850)})};
+    const QList<DocTextStrip> strips{
+        DocTextStrip{{textColumn(DocBox{0, 0, 2480, 300}, heading)}},
+        DocTextStrip{{textColumn(DocBox{0, 300, 1280, 700}, left), textColumn(DocBox{1280, 300, 2480, 700}, right)}},
+        DocTextStrip{{textColumn(DocBox{0, 700, 2480, 3508}, below)}}};
+    ASSERT_TRUE(page.model.AddTextFlow(strips, DocBox{0, 0, 2480, 3508}, true));
+
+    const CFrameInfo *flow = page.flow();
+    // filler, heading, filler down to the columns, columns, filler, "Below"
+    ASSERT_EQ(flow->items.GetSize(), 6);
+    EXPECT_EQ(textOf(flow->items[1]), QStringLiteral("Heading"));
+    EXPECT_DOUBLE_EQ(page.lineHeight(2), 1440 - 720);
+    const CColumnSet *set = flow->items[3]->columns;
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->columns.GetSize(), 2);
+    const CFrameInfo &leftColumn = *set->columns[0];
+    const CFrameInfo &rightColumn = *set->columns[1];
+    EXPECT_EQ(leftColumn.left, 0);
+    EXPECT_EQ(leftColumn.right, 6144);
+    EXPECT_EQ(rightColumn.left, 6144);
+    EXPECT_EQ(rightColumn.right, 11904);
+    for (const CFrameInfo *column : {&leftColumn, &rightColumn}) {
+        EXPECT_EQ(column->top, 1440);
+        EXPECT_EQ(column->bottom, 2544); // where the longer column ends
+    }
+    // Left: L1 at once (it starts where the columns do), a filler, L2.
+    ASSERT_EQ(leftColumn.items.GetSize(), 3);
+    EXPECT_EQ(textOf(leftColumn.items[0]), QStringLiteral("L1"));
+    EXPECT_EQ(leftColumn.items[0]->runTexts.first(), QString(60, QLatin1Char('\t'))); // 300 px from the page edge
+    EXPECT_EQ(textOf(leftColumn.items[2]), QStringLiteral("L2"));
+    // Right: tab runs count from the column's own edge.
+    ASSERT_EQ(rightColumn.items.GetSize(), 7);
+    EXPECT_EQ(rightColumn.items[0]->runTexts, QStringList({QString(20, QLatin1Char('\t')), QStringLiteral("R1")}));
+    ASSERT_EQ(rightColumn.items[0]->tabTargets.GetSize(), 1);
+    EXPECT_EQ(rightColumn.items[0]->tabTargets[0], 480);
+    EXPECT_EQ(rightColumn.items[2]->runTexts, QStringList{QStringLiteral("R2")});
+    // The flow goes on from 2544 twips: "Below" starts at 3840.
+    EXPECT_DOUBLE_EQ(page.lineHeight(4), 3840 - 2544);
+    EXPECT_EQ(textOf(flow->items[5]), QStringLiteral("Below"));
+}
+
+TEST(DocModel, StripsOfOneColumnGiveTheParagraphsOfTheWholeBand)
+{
+    const QList<DocLine> lines{makeLine({makeSpan(QStringLiteral("a"), 300, 600, 350, 650),
+                                         makeSpan(QStringLiteral("b"), 900, 600, 950, 650)}),
+                               makeLine({makeSpan(QStringLiteral("c"), 0, 700, 50, 750)})};
+    const DocBox band{0, 400, 2480, 1200};
+    OnePage whole;
+    ASSERT_TRUE(whole.model.AddTextFlow(lines, cellPerLine(lines), band, false));
+    OnePage stripped;
+    ASSERT_TRUE(stripped.model.AddTextFlow({DocTextStrip{{textColumn(band, lines)}}}, band, false));
+    ASSERT_EQ(stripped.flow()->items.GetSize(), whole.flow()->items.GetSize());
+    for (int i = 0; i < whole.flow()->items.GetSize(); ++i) {
+        EXPECT_EQ(stripped.flow()->items[i]->runTexts, whole.flow()->items[i]->runTexts) << i;
+        EXPECT_DOUBLE_EQ(stripped.lineHeight(i), whole.lineHeight(i)) << i;
+        EXPECT_EQ(stripped.flow()->items[i]->columns, nullptr) << i;
+    }
+}
+
+TEST(DocModel, ColumnsAreKeptApartFromATableBeforeAndAfterThem)
+{
+    OnePage page;
+    ASSERT_TRUE(page.model.AddTable(sampleTable()));
+    const QList<DocLine> left{makeLine({makeSpan(QStringLiteral("L"), 0, 500, 200, 550)})};
+    const QList<DocLine> right{makeLine({makeSpan(QStringLiteral("R"), 1280, 500, 1500, 550)})};
+    // The columns start at the band's top and fill it: no gap for a filler.
+    const DocBox band{0, 500, 2480, 555};
+    ASSERT_TRUE(page.model.AddTextFlow(
+        {DocTextStrip{{textColumn(DocBox{0, 500, 1280, 555}, left), textColumn(DocBox{1280, 500, 2480, 555}, right)}}},
+        band, false));
+    ASSERT_TRUE(page.model.AddTable(sampleTable()));
+    const CFrameInfo *flow = page.flow();
+    ASSERT_EQ(flow->items.GetSize(), 5); // table, spacer, columns, spacer, table
+    EXPECT_TRUE(flow->items[1]->runTexts.isEmpty());
+    EXPECT_NE(flow->items[2]->columns, nullptr);
+    EXPECT_TRUE(flow->items[3]->runTexts.isEmpty());
+    EXPECT_EQ(flow->items[3]->table, nullptr);
+}
+
 TEST(DocModel, WingdingsArrowsAndCellsWithoutOneLineAreSkipped)
 {
     OnePage page;

@@ -396,6 +396,56 @@ TEST(DocxWriter, TableColumnMergeWritesOneCellWithGridSpan)
     EXPECT_FALSE(table.contains("w:vMerge"));
 }
 
+TEST(DocxWriter, ColumnsAreATableOfOneRowWithoutBordersOrMarginsAndACellPerColumn)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    // Two columns from the page's top: x 0..1280 (6144 twips) and
+    // 1280..2480 (5760), each line at its column's left edge.
+    const QList<DocLine> left{makeLine({makeSpan(QStringLiteral("Left"), 0, 0, 200, 50, 10.0f)})};
+    const QList<DocLine> right{makeLine({makeSpan(QStringLiteral("Right"), 1280, 0, 1500, 50, 10.0f)})};
+    const DocTextStrip strip{{DocTextColumn{DocBox{0, 0, 1280, 3508}, left, cellPerLine(left)},
+                              DocTextColumn{DocBox{1280, 0, 2480, 3508}, right, cellPerLine(right)}}};
+    ASSERT_TRUE(writer.AddTextFlow({strip}, DocBox{0, 0, 2480, 3508}, true));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray noRule = "w:val=\"none\" w:sz=\"0\" w:space=\"0\" w:color=\"auto\" />";
+    const QByteArray noMargin = "w:w=\"0\" w:type=\"dxa\" />";
+    const QByteArray expected =
+        "<w:tbl><w:tblPr><w:tblW w:w=\"11904\" w:type=\"dxa\" /><w:tblBorders><w:top " + noRule + "<w:left " +
+        noRule + "<w:bottom " + noRule + "<w:right " + noRule + "<w:insideH " + noRule + "<w:insideV " + noRule +
+        "</w:tblBorders><w:tblLayout w:type=\"fixed\" /><w:tblCellMar><w:top " + noMargin + "<w:left " + noMargin +
+        "<w:bottom " + noMargin + "<w:right " + noMargin + "</w:tblCellMar></w:tblPr>"
+        "<w:tblGrid><w:gridCol w:w=\"6144\" /><w:gridCol w:w=\"5760\" /></w:tblGrid><w:tr>"
+        "<w:tc><w:tcPr><w:tcW w:w=\"6144\" w:type=\"dxa\" /></w:tcPr><w:p><w:pPr><w:pStyle w:val=\"Para0\" />"
+        "</w:pPr>" + runXml(1, "<w:t>Left</w:t>") + "</w:p></w:tc>"
+        "<w:tc><w:tcPr><w:tcW w:w=\"5760\" w:type=\"dxa\" /></w:tcPr><w:p><w:pPr><w:pStyle w:val=\"Para0\" />"
+        "</w:pPr>" + runXml(1, "<w:t>Right</w:t>") + "</w:p></w:tc></w:tr></w:tbl>";
+    const QByteArray document = saved.part("word/document.xml");
+    EXPECT_EQ(firstElement(document, "w:tbl"), expected);
+    // The columns end the page: an empty paragraph follows them.
+    EXPECT_TRUE(body(document).endsWith("</w:tbl><w:p><w:pPr></w:pPr></w:p>" + QByteArray(sectionA4)));
+}
+
+TEST(DocxWriter, ColumnsRightOfThePageEdgeAreIndented)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    QList<DocTextColumn> columns;
+    for (int x : {300, 1000}) {
+        const QList<DocLine> lines{makeLine({makeSpan(QStringLiteral("x"), x, 0, x + 100, 50, 10.0f)})};
+        columns.append(DocTextColumn{DocBox{x, 0, x + 700, 3508}, lines, cellPerLine(lines)});
+    }
+    ASSERT_TRUE(writer.AddTextFlow({DocTextStrip{columns}}, DocBox{0, 0, 2480, 3508}, true));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_TRUE(firstElement(saved.part("word/document.xml"), "w:tbl")
+                    .startsWith("<w:tbl><w:tblPr><w:tblW w:w=\"6720\" w:type=\"dxa\" />"
+                                "<w:tblInd w:w=\"1440\" w:type=\"dxa\" /><w:tblBorders>"));
+}
+
 TEST(DocxWriter, PagesWithoutParagraphsStillEndTheirSections)
 {
     QTemporaryDir temp;
