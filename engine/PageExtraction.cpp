@@ -1,6 +1,7 @@
 #include "PageExtraction.h"
 
 #include "AccentMarks.h"
+#include "LetterSpacing.h"
 
 #include "ConvProgress.h"
 #include "ConvRecords.h"
@@ -264,10 +265,47 @@ bool repaintsTakenCharacter(const std::vector<TakenCharacter> &taken, int code, 
     return false;
 }
 
+bool isLeftToRight(fz_point dir) { return dir.x > 0 && std::fabs(dir.y) < 0.1f * dir.x; }
+
+// The advance of the font's space (pixels at the font's size in pixels); a
+// quarter em when the font has no space glyph.
+float spaceAdvanceOf(fz_context *ctx, fz_font *font, float size)
+{
+    float advance = 0.25f;
+    if (!font)
+        return advance * size;
+    fz_var(advance);
+    fz_try(ctx)
+    {
+        const int glyph = fz_encode_character(ctx, font, ' ');
+        if (glyph > 0)
+            advance = fz_advance_glyph(ctx, font, glyph, 0);
+    }
+    fz_catch(ctx)
+        advance = 0.25f;
+    if (!(advance > 0.0f && advance < 2.0f))
+        advance = 0.25f;
+    return advance * size;
+}
+
+// The span's letter spacing in points, from its characters taken in order
+// (see LetterSpacing.cpp); left-to-right lines only.
+float letterSpacingOf(fz_context *ctx, const fz_stext_char *first, const std::vector<TakenCharacter> &taken,
+                      int resolution)
+{
+    std::vector<textmarks::GlyphAdvance> glyphs;
+    glyphs.reserve(taken.size());
+    for (const TakenCharacter &character : taken)
+        glyphs.push_back({char32_t(character.code), character.extent.start, character.extent.end});
+    const float spacing =
+        textmarks::measureLetterSpacing(glyphs, first->size, spaceAdvanceOf(ctx, first->font, first->size));
+    return spacing * 72.0f / float(resolution);
+}
+
 // Walks the characters [first, end) of one style; false when the span is
 // dropped (nothing accepted, or spaces only).
-bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int verticalOffset, PageSpan &span,
-                 SpanExtent &extent)
+bool collectSpan(fz_context *ctx, fz_stext_char *first, fz_stext_char *end, fz_point dir, int resolution,
+                 int verticalOffset, PageSpan &span, SpanExtent &extent)
 {
     std::vector<TakenCharacter> taken;
     for (fz_stext_char *ch = first; ch != end; ch = ch->next) {
@@ -289,8 +327,10 @@ bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int ver
     }
     if (span.text.isEmpty() || (extent.minY0 == kNoMin && extent.maxY1 == 0.0f))
         return false;
-    if (dir.x > 0 && std::fabs(dir.y) < 0.1f * dir.x)
+    if (isLeftToRight(dir)) {
+        span.letterSpacing = letterSpacingOf(ctx, first, taken, resolution);
         textmarks::attachAccentMarks(span.text, span.charBoxes);
+    }
     span.box = {roundHalfUp(extent.minX0), roundHalfUp(extent.minY0 + float(verticalOffset)),
                 roundHalfUp(extent.maxX1), roundHalfUp(extent.maxY1 + float(verticalOffset))};
     return true;
@@ -353,7 +393,7 @@ void buildPageLines(fz_context *ctx, fz_stext_page *textPage, int resolution, bo
                     end = end->next;
                 PageSpan span;
                 SpanExtent extent;
-                if (collectSpan(first, end, line->dir, model.verticalOffset, span, extent)) {
+                if (collectSpan(ctx, first, end, line->dir, resolution, model.verticalOffset, span, extent)) {
                     styleSpan(ctx, first, resolution, integerFontSizes, fonts, span);
                     if (float(model.largestFontSize) < span.fontSize)
                         model.largestFontSize = int(span.fontSize);
@@ -367,7 +407,7 @@ void buildPageLines(fz_context *ctx, fz_stext_page *textPage, int resolution, bo
             }
             if (pageLine.spans.isEmpty())
                 continue;
-            if (line->dir.x > 0 && std::fabs(line->dir.y) < 0.1f * line->dir.x)
+            if (isLeftToRight(line->dir))
                 textmarks::attachAccentSpans(pageLine.spans);
             const float offset = float(model.verticalOffset);
             pageLine.box = {roundHalfUp(lineExtent.minX0), roundHalfUp(lineExtent.minY0 + offset),
