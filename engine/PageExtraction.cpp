@@ -288,15 +288,20 @@ float spaceAdvanceOf(fz_context *ctx, fz_font *font, float size)
     return advance * size;
 }
 
-// The span's letter spacing in points, from its characters taken in order
-// (see LetterSpacing.cpp); left-to-right lines only.
-float letterSpacingOf(fz_context *ctx, const fz_stext_char *first, const std::vector<TakenCharacter> &taken,
+// Where a glyph's advance runs along the line: its quad's lower edge, taken
+// onto the writing direction. (The box round a slanted glyph's quad is
+// wider than the advance, so neighbouring boxes of italic text overlap.)
+textmarks::GlyphAdvance advanceOf(const fz_stext_char &ch, fz_point dir)
+{
+    const auto along = [&](fz_point p) { return p.x * dir.x + p.y * dir.y; };
+    return {char32_t(ch.c), along(ch.quad.ll), along(ch.quad.lr)};
+}
+
+// The span's letter spacing in points, from the advances of its characters
+// taken in order (see LetterSpacing.cpp).
+float letterSpacingOf(fz_context *ctx, const fz_stext_char *first, const std::vector<textmarks::GlyphAdvance> &glyphs,
                       int resolution)
 {
-    std::vector<textmarks::GlyphAdvance> glyphs;
-    glyphs.reserve(taken.size());
-    for (const TakenCharacter &character : taken)
-        glyphs.push_back({char32_t(character.code), character.extent.start, character.extent.end});
     const float spacing =
         textmarks::measureLetterSpacing(glyphs, first->size, spaceAdvanceOf(ctx, first->font, first->size));
     return spacing * 72.0f / float(resolution);
@@ -308,6 +313,7 @@ bool collectSpan(fz_context *ctx, fz_stext_char *first, fz_stext_char *end, fz_p
                  int verticalOffset, PageSpan &span, SpanExtent &extent)
 {
     std::vector<TakenCharacter> taken;
+    std::vector<textmarks::GlyphAdvance> advances;
     for (fz_stext_char *ch = first; ch != end; ch = ch->next) {
         const fz_rect r = fz_rect_from_quad(ch->quad);
         const LineExtent along = alongLine(r, dir);
@@ -324,11 +330,12 @@ bool collectSpan(fz_context *ctx, fz_stext_char *first, fz_stext_char *end, fz_p
                    {roundHalfUp(r.x0), roundHalfUp(r.y0 + float(verticalOffset)), roundHalfUp(r.x1),
                     roundHalfUp(r.y1 + float(verticalOffset))});
         taken.push_back({ch->c, along});
+        advances.push_back(advanceOf(*ch, dir));
     }
     if (span.text.isEmpty() || (extent.minY0 == kNoMin && extent.maxY1 == 0.0f))
         return false;
     if (isLeftToRight(dir)) {
-        span.letterSpacing = letterSpacingOf(ctx, first, taken, resolution);
+        span.letterSpacing = letterSpacingOf(ctx, first, advances, resolution);
         textmarks::attachAccentMarks(span.text, span.charBoxes);
     }
     span.box = {roundHalfUp(extent.minX0), roundHalfUp(extent.minY0 + float(verticalOffset)),

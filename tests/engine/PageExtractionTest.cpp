@@ -146,6 +146,9 @@ TEST_F(PageExtractionTest, SpanCarriesTheLetterSpacingThePageSetsItWith)
         {"kerned pairs", "[(W) 120 (ave) 80 (Tower)] TJ", 0.0f},
         {"wide word gaps", "8 Tw (Hello big world) Tj", 0.0f},
         {"rounding noise", "0.2 Tc (Almost plain) Tj", 0.0f},
+        // Slanted glyphs: the boxes round their quads overlap, the advances do not.
+        {"slanted", "1 0 0.3 1 72 700 Tm (Slanted text) Tj", 0.0f},
+        {"slanted and spaced", "1 0 0.3 1 72 700 Tm 2 Tc (Slanted text) Tj", 2.0f},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
