@@ -437,13 +437,14 @@ QList<int> rowGridWidths(const QByteArray &table)
 {
     QList<int> widths;
     for (int row = table.indexOf("<w:tr>"); row >= 0; row = table.indexOf("<w:tr>", row + 1)) {
+        const QByteArray spanKey = "<w:gridSpan w:val=\"";
         const int end = table.indexOf("</w:tr>", row);
         int columns = 0;
         for (int cell = table.indexOf("<w:tc>", row); cell >= 0 && cell < end; cell = table.indexOf("<w:tc>", cell + 1)) {
             const int cellEnd = table.indexOf("</w:tc>", cell);
-            const int span = table.indexOf("<w:gridSpan w:val=\"", cell);
-            columns += span >= 0 && span < cellEnd ? table.mid(span + 20, table.indexOf('"', span + 20) - span - 20).toInt()
-                                                   : 1;
+            const int span = table.indexOf(spanKey, cell);
+            const int value = span + int(spanKey.size());
+            columns += span >= 0 && span < cellEnd ? table.mid(value, table.indexOf('"', value) - value).toInt() : 1;
         }
         widths.append(columns);
     }
