@@ -39,7 +39,7 @@
 namespace textmarks {
 namespace {
 
-constexpr float kSmallestSpacingEm = 0.02f; // below: rounding noise, left out
+constexpr float kSmallestSpacingEm = 0.03f; // below: rounding noise, left out
 constexpr float kLargestSpacingEm = 1.0f;   // above: not spacing (glyphs spread across a line)
 constexpr float kAgreementEm = 0.015f;      // how close the pairs' estimates must come
 constexpr int kLeastPairs = 2;
