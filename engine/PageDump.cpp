@@ -93,8 +93,10 @@ QByteArray formatPageModel(const PageModel &model, const PageData &data, int pag
                 << QStringLiteral(" color #%1%2%3")
                        .arg(span.red, 2, 16, QChar(u'0'))
                        .arg(span.green, 2, 16, QChar(u'0'))
-                       .arg(span.blue, 2, 16, QChar(u'0'))
-                << " text " << quoted(span.text) << '\n';
+                       .arg(span.blue, 2, 16, QChar(u'0'));
+            if (span.letterSpacing != 0.0f)
+                out << " spacing " << QString::number(double(span.letterSpacing), 'f', 2);
+            out << " text " << quoted(span.text) << '\n';
         }
     }
     out << "tables " << model.tables.size() << '\n';

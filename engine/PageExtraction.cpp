@@ -1,6 +1,7 @@
 #include "PageExtraction.h"
 
 #include "AccentMarks.h"
+#include "LetterSpacing.h"
 
 #include "ConvProgress.h"
 #include "ConvRecords.h"
@@ -280,12 +281,55 @@ bool repaintsTakenCharacter(const std::vector<TakenCharacter> &taken, int code, 
     return false;
 }
 
+bool isLeftToRight(fz_point dir) { return dir.x > 0 && std::fabs(dir.y) < 0.1f * dir.x; }
+
+// The advance of the font's space (pixels at the font's size in pixels); a
+// quarter em when the font has no space glyph.
+float spaceAdvanceOf(fz_context *ctx, fz_font *font, float size)
+{
+    float advance = 0.25f;
+    if (!font)
+        return advance * size;
+    fz_var(advance);
+    fz_try(ctx)
+    {
+        const int glyph = fz_encode_character(ctx, font, ' ');
+        if (glyph > 0)
+            advance = fz_advance_glyph(ctx, font, glyph, 0);
+    }
+    fz_catch(ctx)
+        advance = 0.25f;
+    if (!(advance > 0.0f && advance < 2.0f))
+        advance = 0.25f;
+    return advance * size;
+}
+
+// Where a glyph's advance runs along the line: its quad's lower edge, taken
+// onto the writing direction. (The box round a slanted glyph's quad is
+// wider than the advance, so neighbouring boxes of italic text overlap.)
+textmarks::GlyphAdvance advanceOf(const fz_stext_char &ch, fz_point dir)
+{
+    const auto along = [&](fz_point p) { return p.x * dir.x + p.y * dir.y; };
+    return {char32_t(ch.c), along(ch.quad.ll), along(ch.quad.lr)};
+}
+
+// The span's letter spacing in points, from the advances of its characters
+// taken in order (see LetterSpacing.cpp).
+float letterSpacingOf(fz_context *ctx, const fz_stext_char *first, const std::vector<textmarks::GlyphAdvance> &glyphs,
+                      int resolution)
+{
+    const float spacing =
+        textmarks::measureLetterSpacing(glyphs, first->size, spaceAdvanceOf(ctx, first->font, first->size));
+    return spacing * 72.0f / float(resolution);
+}
+
 // Walks the characters [first, end) of one style; false when the span is
 // dropped (nothing accepted, or spaces only).
-bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int verticalOffset, PageSpan &span,
-                 SpanExtent &extent)
+bool collectSpan(fz_context *ctx, fz_stext_char *first, fz_stext_char *end, fz_point dir, int resolution,
+                 int verticalOffset, PageSpan &span, SpanExtent &extent)
 {
     std::vector<TakenCharacter> taken;
+    std::vector<textmarks::GlyphAdvance> advances;
     for (fz_stext_char *ch = first; ch != end; ch = ch->next) {
         const fz_rect r = fz_rect_from_quad(ch->quad);
         const LineExtent along = alongLine(r, dir);
@@ -302,11 +346,14 @@ bool collectSpan(fz_stext_char *first, fz_stext_char *end, fz_point dir, int ver
                    {roundHalfUp(r.x0), roundHalfUp(r.y0 + float(verticalOffset)), roundHalfUp(r.x1),
                     roundHalfUp(r.y1 + float(verticalOffset))});
         taken.push_back({ch->c, along});
+        advances.push_back(advanceOf(*ch, dir));
     }
     if (span.text.isEmpty() || (extent.minY0 == kNoMin && extent.maxY1 == 0.0f))
         return false;
-    if (dir.x > 0 && std::fabs(dir.y) < 0.1f * dir.x)
+    if (isLeftToRight(dir)) {
+        span.letterSpacing = letterSpacingOf(ctx, first, advances, resolution);
         textmarks::attachAccentMarks(span.text, span.charBoxes);
+    }
     span.box = {roundHalfUp(extent.minX0), roundHalfUp(extent.minY0 + float(verticalOffset)),
                 roundHalfUp(extent.maxX1), roundHalfUp(extent.maxY1 + float(verticalOffset))};
     return true;
@@ -369,7 +416,7 @@ void buildPageLines(fz_context *ctx, fz_stext_page *textPage, int resolution, bo
                     end = end->next;
                 PageSpan span;
                 SpanExtent extent;
-                if (collectSpan(first, end, line->dir, model.verticalOffset, span, extent)) {
+                if (collectSpan(ctx, first, end, line->dir, resolution, model.verticalOffset, span, extent)) {
                     styleSpan(ctx, first, resolution, integerFontSizes, fonts, span);
                     if (float(model.largestFontSize) < span.fontSize)
                         model.largestFontSize = int(span.fontSize);
@@ -383,7 +430,7 @@ void buildPageLines(fz_context *ctx, fz_stext_page *textPage, int resolution, bo
             }
             if (pageLine.spans.isEmpty())
                 continue;
-            if (line->dir.x > 0 && std::fabs(line->dir.y) < 0.1f * line->dir.x)
+            if (isLeftToRight(line->dir))
                 textmarks::attachAccentSpans(pageLine.spans);
             const float offset = float(model.verticalOffset);
             pageLine.box = {roundHalfUp(lineExtent.minX0), roundHalfUp(lineExtent.minY0 + offset),

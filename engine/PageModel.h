@@ -48,6 +48,7 @@ struct PageSpan {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
     std::uint8_t hasLink = 0;
+    float letterSpacing = 0.0f; // points added after every character (PDF Tc, tracking); 0 for ordinary text
     QByteArray linkUri; // web link over the span (HTML output)
     int state = 0;      // layout analysis: 1 merged into another span, 2 overlapping another span
 

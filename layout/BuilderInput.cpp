@@ -19,6 +19,7 @@ DocLine toDocLine(const PageLine &line)
         s.red = span.red;
         s.green = span.green;
         s.blue = span.blue;
+        s.letterSpacing = span.letterSpacing;
         copy.spans.append(s);
     }
     return copy;

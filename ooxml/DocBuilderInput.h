@@ -27,6 +27,7 @@ struct DocSpan
     bool italic = false;
     bool underline = false;
     std::uint8_t red = 0, green = 0, blue = 0;
+    float letterSpacing = 0.0f; // points added after every character
 };
 
 struct DocLine

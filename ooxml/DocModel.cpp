@@ -41,6 +41,7 @@
 namespace {
 
 constexpr int BandFillerMargin = 20; // twips kept free above a band's bottom
+constexpr int MaximumSpacing = 1584; // twips of character spacing Word accepts either way
 
 // One default tab stop (24 twips) per 1.2 points of gap, in pixels.
 double tabWidthPixels(int resolution) { return resolution * 1.1995968 / 72.0; }
@@ -60,6 +61,7 @@ CTextAttrInfo attributesOf(const DocSpan &span)
     attr.bold = span.bold;
     attr.italic = span.italic;
     attr.underline = span.underline;
+    attr.spacing = std::clamp(int(std::lround(span.letterSpacing * 20.0f)), -MaximumSpacing, MaximumSpacing);
     return attr;
 }
 
@@ -89,7 +91,7 @@ bool CTextAttrInfo::operator==(const CTextAttrInfo &other) const
 {
     return fontName == other.fontName && size == other.size && color == other.color && bold == other.bold &&
            italic == other.italic && strikeOut == other.strikeOut && reserved == other.reserved &&
-           underline == other.underline;
+           underline == other.underline && spacing == other.spacing;
 }
 
 void CParaAtt::Reset()

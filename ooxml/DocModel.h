@@ -47,6 +47,7 @@ public:
     std::uint8_t strikeOut = 0;
     std::uint8_t reserved = 0;
     std::uint8_t underline = 0;
+    std::int32_t spacing = 0; // twips added after every character; negative condenses
 
     bool operator==(const CTextAttrInfo &other) const;
 };

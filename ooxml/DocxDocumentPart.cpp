@@ -273,13 +273,16 @@ std::unique_ptr<CBrXmlElement> BodyWriter::TextBoxRun(const CFrameInfo &frame, i
 
 void BodyWriter::AddRuns(CBrXmlElement *paragraph, const QString &text, int attrIndex, TabRun &tabs)
 {
-    const auto addRun = [&]() {
+    // A run of tabs takes no character spacing: its tabs end at their stops.
+    const auto addRun = [&](bool tabRun = false) {
         CBrXmlElement *run = paragraph->AddChild("w:r");
         CBrXmlElement *rPr = run->AddChild("w:rPr");
         AddWordValue(rPr, "w:rStyle", QStringLiteral("Character%1").arg(attrIndex).toLatin1().constData());
         if (attrIndex >= 0 && attrIndex < m_model.TextAttrCount()) {
             const CTextAttrInfo &attr = m_model.TextAttr(attrIndex);
             rPr->AddChild("w:color", true)->AddColorAttribute("w:val", attr.color);
+            if (attr.spacing != 0 && !tabRun)
+                AddWordValue(rPr, "w:spacing", attr.spacing);
             if (attr.size != 10.0f) {
                 const int halfPoints = int(std::lround(attr.size * 2));
                 AddWordValue(rPr, "w:sz", halfPoints);
@@ -305,7 +308,7 @@ void BodyWriter::AddRuns(CBrXmlElement *paragraph, const QString &text, int attr
         }
         if (i < text.size()) {
             if (!tabs.run || tabs.attrIndex != attrIndex) {
-                tabs.run = addRun();
+                tabs.run = addRun(true);
                 tabs.attrIndex = attrIndex;
             }
             tabs.run->AddChild("w:tab", true);

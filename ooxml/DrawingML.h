@@ -58,6 +58,7 @@ public:
     bool italic = false;
     QByteArray underline; // "sng"; empty for none
     QByteArray strike; // "sngStrike"; empty for none
+    std::int32_t spacing = 0; // spc: hundredths of a point after every character; 0 leaves it out
     std::int32_t baseline = 0; // thousandths of a percent; 0 leaves it out
     bool dirty = false; // dirty="0" smtClean="0" on prompt texts
     std::int32_t color = -1;

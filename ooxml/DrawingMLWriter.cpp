@@ -166,6 +166,8 @@ void writeRunProperties(CBrXmlElement *parent, const char *name, const CBrDMLTex
     addFlag(element, "i", pro.italic);
     addFlag(element, "b", pro.bold);
     addOptional(element, "strike", pro.strike);
+    if (pro.spacing != 0)
+        element->AddAttribute("spc", pro.spacing);
     if (pro.baseline != 0)
         element->AddAttribute("baseline", pro.baseline);
     if (pro.dirty) {

@@ -65,6 +65,7 @@ CBrDMLTextRunPro SlideRunProperties(const CTextAttrInfo &attr)
     pro.bold = attr.bold != 0;
     if (attr.strikeOut)
         pro.strike = "sngStrike";
+    pro.spacing = attr.spacing * 5; // twips to hundredths of a point
     pro.color = std::int32_t(attr.color & 0xFFFFFFu);
     pro.latinTypeface = attr.fontName;
     pro.eastAsianTypeface = attr.fontName;

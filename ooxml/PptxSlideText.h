@@ -20,8 +20,9 @@ class CTextAttrInfo;
 // The model's default tab stop (24 twips) in EMU.
 constexpr std::int32_t SlideDefaultTabEmu = 24 * 635;
 
-// a:rPr of a run: lang "en-US", altLang "ko-KR", sz, u, i, b, strike, colour
-// and the font as Latin and East Asian typeface.
+// a:rPr of a run: lang "en-US", altLang "ko-KR", sz, u, i, b, strike, spc
+// (the character spacing), colour and the font as Latin and East Asian
+// typeface.
 CBrDMLTextRunPro SlideRunProperties(const CTextAttrInfo &attr);
 
 // Collects the runs of one paragraph, joining a run to the previous one when

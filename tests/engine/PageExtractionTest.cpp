@@ -127,6 +127,39 @@ TEST_F(PageExtractionTest, SpansCarryStyleBoxesAndFontSize)
     EXPECT_EQ(backgroundAt(103, 703), QColor(255, 255, 255));
 }
 
+TEST_F(PageExtractionTest, SpanCarriesTheLetterSpacingThePageSetsItWith)
+{
+    // Helvetica 24: the space advances 6.672 points.
+    const struct {
+        const char *name;
+        const char *shown;
+        float spacing; // points
+    } cases[] = {
+        {"plain", "(Plain text) Tj", 0.0f},
+        {"letter-spaced", "3 Tc (Tracked text) Tj", 3.0f},
+        {"condensed", "-1.5 Tc (Condensed text) Tj", -1.5f},
+        // Gaps this wide get a space each from the extraction: "H e l l o".
+        // Spacing (10 - 6.672) / 2 after each letter and each space keeps
+        // the letters 10 points apart.
+        {"spaced wide", "10 Tc (Hello) Tj", 1.664f},
+        {"tracked by offsets", "[(T) -125 (r) -125 (a) -125 (c) -125 (k)] TJ", 3.0f},
+        {"kerned pairs", "[(W) 120 (ave) 80 (Tower)] TJ", 0.0f},
+        {"wide word gaps", "8 Tw (Hello big world) Tj", 0.0f},
+        {"rounding noise", "0.2 Tc (Almost plain) Tj", 0.0f},
+        // Slanted glyphs: the boxes round their quads overlap, the advances do not.
+        {"slanted", "1 0 0.3 1 72 700 Tm (Slanted text) Tj", 0.0f},
+        {"slanted and spaced", "1 0 0.3 1 72 700 Tm 2 Tc (Slanted text) Tj", 2.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(extract(std::string("BT /F1 24 Tf 72 700 Td ") + c.shown + " ET"));
+        ASSERT_EQ(m_model.lines.size(), 1);
+        ASSERT_EQ(m_model.lines.first().spans.size(), 1);
+        EXPECT_NEAR(m_model.lines.first().spans.first().letterSpacing, c.spacing, 0.01f);
+        releasePageData(m_data, m_model, true);
+    }
+}
+
 TEST_F(PageExtractionTest, IntegerFontSizesAndVerticalOffset)
 {
     m_model.verticalOffset = 1000;

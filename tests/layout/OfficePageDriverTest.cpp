@@ -522,6 +522,69 @@ TEST_F(OfficePageDriverTest, DocumentOfEveryPagePassesThePackageChecksAndOpensIn
         << qPrintable(text);
 }
 
+namespace {
+
+// The XML of the run (from its start tag to its text) whose text starts
+// with `text`; empty when there is none.
+QByteArray runBefore(const QByteArray &xml, const QByteArray &runTag, const QByteArray &text)
+{
+    const int at = int(xml.indexOf(">" + text));
+    if (at < 0)
+        return {};
+    const int start = int(xml.lastIndexOf(runTag, at));
+    return start < 0 ? QByteArray() : xml.mid(start, at - start);
+}
+
+} // namespace
+
+// Letter-spaced lines keep their width: the character spacing of the page
+// (Tc, here at 24 points) becomes the run's, in twentieths of a point in
+// Word and hundredths in PowerPoint; a line set plainly gets none.
+TEST_F(OfficePageDriverTest, LetterSpacedLinesKeepTheirSpacingInWordAndPowerPoint)
+{
+    const QString spaced = m_dir.filePath(QStringLiteral("spaced.pdf"));
+    ASSERT_TRUE(PdfBuilder()
+                    .addPage("BT /F1 24 Tf 72 700 Td 3 Tc (Spaced out) Tj ET "
+                             "BT /F1 24 Tf 72 600 Td -1 Tc (Condensed text) Tj ET "
+                             "BT /F1 24 Tf 72 500 Td 0 Tc (Plain line) Tj ET")
+                    .save(spaced));
+    const struct {
+        OutputFormat format;
+        const char *extension;
+        const char *part;
+        QByteArray runTag;
+        QByteArray spacedRun; // properties of the run, exactly
+        QByteArray condensedRun;
+        QByteArray plainRun;
+    } cases[] = {
+        {OutputFormat::Word, "docx", "word/document.xml", "<w:r>",
+         "<w:color w:val=\"000000\" /><w:spacing w:val=\"60\" /><w:sz w:val=\"48\" />",
+         "<w:color w:val=\"000000\" /><w:spacing w:val=\"-20\" /><w:sz w:val=\"48\" />",
+         "<w:color w:val=\"000000\" /><w:sz w:val=\"48\" />"},
+        {OutputFormat::PowerPoint, "pptx", "ppt/slides/slide1.xml", "<a:r>",
+         "<a:rPr lang=\"en-US\" altLang=\"ko-KR\" sz=\"2400\" spc=\"300\">",
+         "<a:rPr lang=\"en-US\" altLang=\"ko-KR\" sz=\"2400\" spc=\"-100\">",
+         "<a:rPr lang=\"en-US\" altLang=\"ko-KR\" sz=\"2400\">"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.extension);
+        const QString path = m_dir.filePath(QStringLiteral("spaced.") + QLatin1String(c.extension));
+        ConvFileInfo file = fileRecord(spaced, path, "All", 1);
+        file.format = std::uint8_t(c.format);
+        Converter converter{QString()};
+        ASSERT_EQ(converter.convertPdf(file, makeConversionOptions()), ConvSucceeded)
+            << qPrintable(converter.lastError());
+        EXPECT_EQ(checkPackage(path), QStringList());
+        const QByteArray xml = entryBytes(readZipEntries(path), QLatin1String(c.part));
+        EXPECT_TRUE(runBefore(xml, c.runTag, "Spaced out").contains(c.spacedRun))
+            << runBefore(xml, c.runTag, "Spaced out").constData();
+        EXPECT_TRUE(runBefore(xml, c.runTag, "Condensed text").contains(c.condensedRun))
+            << runBefore(xml, c.runTag, "Condensed text").constData();
+        EXPECT_TRUE(runBefore(xml, c.runTag, "Plain line").contains(c.plainRun))
+            << runBefore(xml, c.runTag, "Plain line").constData();
+    }
+}
+
 // The presentation mode of the same driver: one slide per page, the slide
 // the size of the largest page, opened by LibreOffice Impress.
 TEST_F(OfficePageDriverTest, PresentationHasASlidePerPageOfTheLargestPageSize)

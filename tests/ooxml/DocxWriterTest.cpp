@@ -194,6 +194,39 @@ TEST(DocxWriter, EqualParagraphAndCharacterAttributesShareOneStyle)
     EXPECT_EQ(saved.part("word/fontTable.xml").count("<w:font "), 1);
 }
 
+// Character spacing is an attribute of the set like any other (equal sets
+// still share one style) and is written on the runs of text, in twentieths
+// of a point; a run of tabs in the same set takes none, so its tabs still
+// end at their stops.
+TEST(DocxWriter, CharacterSpacingGoesOnTextRunsOnly)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    DocSpan wide = makeSpan(QStringLiteral("Wide"), 0, 0, 200, 50, 10.0f);
+    wide.letterSpacing = 1.5f;
+    DocSpan wideAgain = wide;
+    wideAgain.box = DocBox{400, 0, 600, 50};
+    DocSpan narrow = makeSpan(QStringLiteral("Narrow"), 0, 50, 200, 100, 10.0f);
+    narrow.letterSpacing = -0.72f; // rounds to -14 twips
+    const QList<DocLine> lines{makeLine({wide, wideAgain}), makeLine({narrow}),
+                               makeLine({makeSpan(QStringLiteral("Plain"), 0, 100, 200, 150, 10.0f)})};
+    ASSERT_TRUE(writer.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, 2480, 3508}, true));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray spaced = "<w:spacing w:val=\"30\" />";
+    const QByteArray condensed = "<w:spacing w:val=\"-14\" />";
+    // 200 pixels of gap are 40 default tab stops.
+    const QByteArray expected =
+        "<w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>" + runXml(1, "<w:t>Wide</w:t>", spaced) +
+        runXml(1, QByteArray("<w:tab />").repeated(40)) + runXml(1, "<w:t>Wide</w:t>", spaced) +
+        "</w:p><w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>" + runXml(2, "<w:t>Narrow</w:t>", condensed) +
+        "</w:p><w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>" + runXml(3, "<w:t>Plain</w:t>") + "</w:p>" +
+        sectionA4;
+    EXPECT_EQ(body(saved.part("word/document.xml")), expected);
+    EXPECT_FALSE(saved.part("word/styles.xml").contains("Character4"));
+}
+
 TEST(DocxWriter, PartsAndRelationshipsWithoutPictures)
 {
     A4Writer a4;
@@ -444,6 +477,64 @@ TEST(DocxWriter, ColumnsRightOfThePageEdgeAreIndented)
     EXPECT_TRUE(firstElement(saved.part("word/document.xml"), "w:tbl")
                     .startsWith("<w:tbl><w:tblPr><w:tblW w:w=\"6720\" w:type=\"dxa\" />"
                                 "<w:tblInd w:w=\"1440\" w:type=\"dxa\" /><w:tblBorders>"));
+}
+
+namespace {
+
+// The grid columns each row of a written table covers (the sum of its
+// cells' spans).
+QList<int> rowGridWidths(const QByteArray &table)
+{
+    QList<int> widths;
+    for (int row = table.indexOf("<w:tr>"); row >= 0; row = table.indexOf("<w:tr>", row + 1)) {
+        const QByteArray spanKey = "<w:gridSpan w:val=\"";
+        const int end = table.indexOf("</w:tr>", row);
+        int columns = 0;
+        for (int cell = table.indexOf("<w:tc>", row); cell >= 0 && cell < end; cell = table.indexOf("<w:tc>", cell + 1)) {
+            const int cellEnd = table.indexOf("</w:tc>", cell);
+            const int span = table.indexOf(spanKey, cell);
+            const int value = span + int(spanKey.size());
+            columns += span >= 0 && span < cellEnd ? table.mid(value, table.indexOf('"', value) - value).toInt() : 1;
+        }
+        widths.append(columns);
+    }
+    return widths;
+}
+
+} // namespace
+
+// A grid cell reaching across cells an earlier merge covers (a line of text
+// running over a shaded column three rows high) ends before them: every row
+// keeps the table's three columns, and the shaded column stays one merge.
+// Overlapping merges gave the middle row a fourth, shaded cell past the
+// table's right edge.
+TEST(DocxWriter, MergeOverCellsAnEarlierMergeCoversEndsBeforeThem)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    DocTableInput input;
+    input.band = DocBox{300, 0, 900, 300};
+    input.columnWidths = {200, 200, 200};
+    input.rowHeights = {100, 100, 100};
+    input.lines = {makeLine({makeSpan(QStringLiteral("Runs across"), 10, 110, 300, 190, 10.0f)})};
+    input.ruledCells = {ruledCell(400, 0, 600, 300, 0xFFB2B2B2)};
+    input.gridCells = {makeGridCell(0, 0, DocBox{0, 0, 200, 100}, -1), makeGridCell(0, 1, DocBox{200, 0, 400, 100}, -1),
+                       makeGridCell(0, 2, DocBox{400, 0, 600, 300}, -1, 0, 2, 0),
+                       makeGridCell(1, 0, DocBox{0, 100, 600, 200}, 0, -1, 0, 2),
+                       makeGridCell(2, 0, DocBox{0, 200, 400, 300}, -1, -1, 0, 1)};
+    ASSERT_TRUE(writer.AddTable(input));
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray table = firstElement(saved.part("word/document.xml"), "w:tbl");
+    EXPECT_EQ(rowGridWidths(table), QList<int>({3, 3, 3}));
+    EXPECT_EQ(table.count("<w:shd "), 3); // the shaded column, in each of its rows
+    EXPECT_EQ(table.count("<w:vMerge w:val=\"restart\" />"), 1);
+    EXPECT_EQ(table.count("<w:vMerge />"), 2);
+    // The text keeps its cell, now two columns wide.
+    const int text = table.indexOf("Runs across");
+    ASSERT_GT(text, 0);
+    EXPECT_GT(table.lastIndexOf("<w:gridSpan w:val=\"2\" />", text), table.lastIndexOf("<w:tr>", text));
 }
 
 TEST(DocxWriter, PagesWithoutParagraphsStillEndTheirSections)
