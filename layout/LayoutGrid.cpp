@@ -930,11 +930,6 @@ void separateTextFromCells(GridWork &work)
     }
 }
 
-double tuning(const char *name, double fallback)
-{
-    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name).toDouble() : fallback;
-}
-
 // Whether a text row has a gap wider than twice its height between two of
 // its lines: it holds columns (a table row, or text beside text).
 bool holdsColumns(const TextRow &row)
@@ -949,27 +944,27 @@ bool holdsColumns(const TextRow &row)
     return false;
 }
 
-// The gaps between text rows that set text apart: at least as high as the
-// lower of the rows beside them and half again as high as the nearer of the
-// gaps beside them, so that a table whose rows are set far apart keeps its
-// rows together while the text above and below it, set closer, stands apart.
+// The gaps between text rows that set text apart: at least four fifths of
+// the lower of the rows beside them high and half again as high as the
+// nearer of the gaps beside them (a table whose rows are set far apart keeps
+// its rows together while the text above and below it, set closer, stands
+// apart), unless columns go on above and below the gap.
 QList<QPair<int, int>> distantGaps(const QList<TextRow> &rows)
 {
-    static const double lineFactor = tuning("GAPK", 1.0), neighbourFactor = tuning("GAPR", 1.5);
     QList<int> gaps;
     for (int r = 0; r + 1 < rows.size(); ++r)
         gaps.append(rows[r + 1].top - rows[r].bottom);
     QList<QPair<int, int>> distant;
     for (int g = 0; g < gaps.size(); ++g) {
         const int lineHeight = std::min(rows[g].bottom - rows[g].top, rows[g + 1].bottom - rows[g + 1].top);
-        if (gaps[g] < lineFactor * lineHeight)
+        if (5 * gaps[g] < 4 * lineHeight)
             continue;
         int nearer = INT_MAX;
         if (g > 0)
             nearer = std::min(nearer, std::max(0, gaps[g - 1]));
         if (g + 1 < gaps.size())
             nearer = std::min(nearer, std::max(0, gaps[g + 1]));
-        if (nearer != INT_MAX && gaps[g] < neighbourFactor * nearer)
+        if (nearer != INT_MAX && 2 * gaps[g] < 3 * nearer)
             continue;
         // A table going on after a group of its rows, maybe under a
         // heading of the next group: columns within two rows on each side.
@@ -977,7 +972,6 @@ QList<QPair<int, int>> distantGaps(const QList<TextRow> &rows)
         const bool columnsBelow = holdsColumns(rows[g + 1]) || (g + 2 < rows.size() && holdsColumns(rows[g + 2]));
         if (columnsAbove && columnsBelow)
             continue;
-
         distant.append(qMakePair(rows[g].bottom, rows[g + 1].top));
     }
     return distant;
