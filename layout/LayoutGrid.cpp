@@ -39,6 +39,17 @@
 //     bottom (a 1 x 2 empty grid cell on each side) and the strip below the
 //     table becomes one empty grid cell of 2 x 1.
 //
+// For text without table cells (freeTextTables) two more steps run. Step
+// 1.1 joins a line into the line right above it when it goes on with its
+// sentence: "Number of member states" (40,300)-(200,320) over "where one
+// or more" (40,324)-(180,344) is one item (40,300)-(200,344), so one grid
+// cell shows both. Step 5.5 looks at the gaps between text rows: below the
+// region's last row of two columns, say (40,360)-(280,380) beside
+// (320,360)-(560,380), a paragraph starting at y = 420 lies 40 pixels
+// lower, at least four fifths of a line's height and half again the 4
+// pixels between the rows above, so both blocks of the row end at y = 380
+// and the grid row 380..420 holds nothing.
+//
 // Coordinates are integer output pixels, boxes x0, y0, x1, y1; "inside" and
 // "contains" count equal edges.
 
