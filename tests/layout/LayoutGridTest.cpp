@@ -463,8 +463,9 @@ TEST(LayoutGrid, FreeTextJoinsWrappedSentencesOnly)
             ASSERT_TRUE(label && next && figure) << c.name;
             const bool one = label == next;
             EXPECT_EQ(one, freeText && c.joined) << c.name << " free text " << freeText;
-            if (one)
+            if (one) {
                 EXPECT_EQ(label->contentKind, SeveralTexts) << c.name;
+            }
             EXPECT_EQ(figure->row, label->row) << c.name;
         }
     }
