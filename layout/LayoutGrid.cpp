@@ -39,6 +39,17 @@
 //     bottom (a 1 x 2 empty grid cell on each side) and the strip below the
 //     table becomes one empty grid cell of 2 x 1.
 //
+// For text without table cells (freeTextTables) two more steps run. Step
+// 1.1 joins a line into the line right above it when it goes on with its
+// sentence: "Number of member states" (40,300)-(200,320) over "where one
+// or more" (40,324)-(180,344) is one item (40,300)-(200,344), so one grid
+// cell shows both. Step 5.5 looks at the gaps between text rows: below the
+// region's last row of two columns, say (40,360)-(280,380) beside
+// (320,360)-(560,380), a paragraph starting at y = 420 lies 40 pixels
+// lower, at least four fifths of a line's height and half again the 4
+// pixels between the rows above, so both blocks of the row end at y = 380
+// and the grid row 380..420 holds nothing.
+//
 // Coordinates are integer output pixels, boxes x0, y0, x1, y1; "inside" and
 // "contains" count equal edges.
 
@@ -120,7 +131,9 @@ QList<Rect> boxesInside(const QList<Rect> &boxes, const Rect &area)
 
 struct Item {
     Rect box;
-    int line = -1; // index in the caller's list
+    int line = -1;      // index in the caller's list (the first, for joined lines)
+    int lineCount = 1;  // lines joined into the item
+    int lineHeight = 0; // of its last line
 };
 
 struct Cell {
@@ -174,7 +187,7 @@ void selectItems(GridWork &work, const QList<PageLine> *lines)
     for (int i = 0; i < lines->size(); ++i) {
         const Rect box = normalised(lines->at(i).box);
         if (contains(work.region, box) && hasArea(box) && taken.takeIfFree(box))
-            work.items.append(Item{box, i});
+            work.items.append(Item{box, i, 1, height(box)});
     }
 }
 
@@ -187,6 +200,78 @@ void selectCells(GridWork &work, const QList<::TableCell> *cells)
         if (contains(work.region, box) && hasArea(box) && fitsAsCell(box, work.items, work.cells))
             work.cells.append(Cell{box, i});
     }
+}
+
+// Whether the line's text starts with a lower-case letter.
+bool lineStartsInLowerCase(const PageLine &line)
+{
+    for (const PageSpan &span : line.spans) {
+        for (const QChar c : span.text) {
+            if (!c.isSpace())
+                return c.isLower();
+        }
+    }
+    return false;
+}
+
+// The items that start below the bottom of group (from a quarter of its last
+// line's height above to half of it below) and share some of its width;
+// from is the first index of items (sorted by top) worth looking at.
+QList<int> itemsRightBelow(const QList<Item> &items, const Item &group, int from)
+{
+    QList<int> below;
+    const int h = group.lineHeight;
+    for (int i = from; i < items.size() && items[i].box.y0 <= group.box.y1 + h / 2; ++i) {
+        const Rect &box = items[i].box;
+        if (box.y0 >= group.box.y1 - h / 4 && box.x0 < group.box.x1 && group.box.x0 < box.x1)
+            below.append(i);
+    }
+    return below;
+}
+
+// Step 1.1, on request: a line that goes on with the sentence of the line
+// right above it (it starts in lower case, lies within that line's width
+// widened by a line's height, less than half a line below it, and is the
+// only line there) joins it as one item, as a wrapped cell of a table drawn
+// without rules, "Number of member states / where one or more of the /
+// financial companies applied", is one text. The joined box may overlap no
+// other line.
+void joinWrappedLines(GridWork &work)
+{
+    if (!work.lines || work.items.size() < 2)
+        return;
+    QList<Item> items = work.items;
+    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.box.y0 < b.box.y0; });
+    QList<bool> joined(items.size(), false);
+    QList<Item> result;
+    for (int i = 0; i < items.size(); ++i) {
+        if (joined[i])
+            continue;
+        Item group = items[i];
+        for (;;) {
+            const QList<int> below = itemsRightBelow(items, group, i + 1);
+            if (below.size() != 1 || joined[below.first()])
+                break;
+            const Item &next = items[below.first()];
+            const int h = group.lineHeight;
+            if (next.box.x0 < group.box.x0 - h || next.box.x1 > group.box.x1 + h
+                || !lineStartsInLowerCase(work.lines->at(next.line)))
+                break;
+            const Rect merged{std::min(group.box.x0, next.box.x0), group.box.y0, std::max(group.box.x1, next.box.x1),
+                              std::max(group.box.y1, next.box.y1)};
+            bool clear = true;
+            for (int k = 0; k < items.size() && clear && items[k].box.y0 < merged.y1; ++k)
+                clear = k == i || k == below.first() || joined[k] || !overlapsWithArea(items[k].box, merged);
+            if (!clear)
+                break;
+            joined[below.first()] = true;
+            group.box = merged;
+            group.lineCount += next.lineCount;
+            group.lineHeight = next.lineHeight;
+        }
+        result.append(group);
+    }
+    work.items = result;
 }
 
 // Step 2.
@@ -980,6 +1065,88 @@ void separateTextFromCells(GridWork &work)
     }
 }
 
+// Whether a text row has a gap wider than twice its height between two of
+// its lines: it holds columns (a table row, or text beside text).
+bool holdsColumns(const TextRow &row)
+{
+    const int wideGap = 2 * (row.bottom - row.top);
+    int right = row.lines.first().x1;
+    for (int i = 1; i < row.lines.size(); ++i) {
+        if (row.lines[i].x0 - right > wideGap)
+            return true;
+        right = std::max(right, row.lines[i].x1);
+    }
+    return false;
+}
+
+// The gaps between text rows that set text apart: at least four fifths of
+// the lower of the rows beside them high and half again as high as the
+// nearer of the gaps beside them (a table whose rows are set far apart keeps
+// its rows together while the text above and below it, set closer, stands
+// apart), unless columns go on above and below the gap.
+QList<QPair<int, int>> distantGaps(const QList<TextRow> &rows)
+{
+    QList<int> gaps;
+    for (int r = 0; r + 1 < rows.size(); ++r)
+        gaps.append(rows[r + 1].top - rows[r].bottom);
+    QList<QPair<int, int>> distant;
+    for (int g = 0; g < gaps.size(); ++g) {
+        const int lineHeight = std::min(rows[g].bottom - rows[g].top, rows[g + 1].bottom - rows[g + 1].top);
+        if (5 * gaps[g] < 4 * lineHeight)
+            continue;
+        int nearer = INT_MAX;
+        if (g > 0)
+            nearer = std::min(nearer, std::max(0, gaps[g - 1]));
+        if (g + 1 < gaps.size())
+            nearer = std::min(nearer, std::max(0, gaps[g + 1]));
+        if (nearer != INT_MAX && 2 * gaps[g] < 3 * nearer)
+            continue;
+        // A table going on after a group of its rows, maybe under a
+        // heading of the next group: columns within two rows on each side.
+        const bool columnsAbove = holdsColumns(rows[g]) || (g > 0 && holdsColumns(rows[g - 1]));
+        const bool columnsBelow = holdsColumns(rows[g + 1]) || (g + 2 < rows.size() && holdsColumns(rows[g + 2]));
+        if (columnsAbove && columnsBelow)
+            continue;
+        distant.append(qMakePair(rows[g].bottom, rows[g + 1].top));
+    }
+    return distant;
+}
+
+// Step 5.5, on request: where the gap between two text rows of the region
+// is distant (distantGaps), every text block outside the cells whose text
+// ends above the gap and whose box reaches into it ends at its text instead.
+// The gap then becomes a grid row holding nothing: a worksheet shows the
+// paragraphs, captions and tables of free text apart.
+void separateDistantTextRows(GridWork &work)
+{
+    QList<Rect> freeItems;
+    for (const Item &item : std::as_const(work.items))
+        if (std::none_of(work.cells.cbegin(), work.cells.cend(),
+                         [&](const Cell &cell) { return overlapsWithArea(cell.box, item.box); }))
+            freeItems.append(item.box);
+    const QList<QPair<int, int>> gaps = distantGaps(textRows(freeItems));
+    if (gaps.isEmpty())
+        return;
+    for (Rect &block : work.blocks) {
+        if (std::any_of(work.cells.cbegin(), work.cells.cend(),
+                        [&](const Cell &cell) { return overlapsWithArea(cell.box, block); }))
+            continue;
+        int textBottom = INT_MIN;
+        for (const Rect &item : std::as_const(freeItems))
+            if (contains(block, item))
+                textBottom = std::max(textBottom, item.y1);
+        if (textBottom == INT_MIN)
+            continue;
+        const bool reachesIntoGap = std::any_of(gaps.cbegin(), gaps.cend(), [&](const QPair<int, int> &gap) {
+            return textBottom <= gap.first && block.y1 > gap.first;
+        });
+        if (!reachesIntoGap)
+            continue;
+        block.y1 = textBottom;
+        addEdges(work.xs, work.ys, block);
+    }
+}
+
 // Step 5.4, on request: every page top inside the region becomes a row
 // boundary, and a block whose text lies wholly on one side of it ends (or
 // starts) there, so that no grid row holds parts of two pages.
@@ -1066,8 +1233,9 @@ void setContent(GridCell &cell, const GridWork &work, const ContainedBoxes &item
     if (found.count == 1) {
         // The item's own line: the first line of the list inside its box
         // unless an earlier line without area lies there too.
-        cell.contentLine = work.items[found.index].line;
-        cell.contentKind = TextContent;
+        const Item &item = work.items[found.index];
+        cell.contentLine = item.lineCount == 1 ? item.line : -1;
+        cell.contentKind = item.lineCount == 1 ? TextContent : SeveralTexts;
     } else {
         cell.contentLine = -1;
         cell.contentKind = found.count == 0 ? EmptyContent : SeveralTexts;
@@ -1193,6 +1361,8 @@ bool buildLayoutGrid(int x0, int y0, int x1, int y1, const QList<PageLine> *line
 
     work.lines = lines;
     selectItems(work, lines);
+    if (options.freeTextTables)
+        joinWrappedLines(work);
     selectCells(work, cells);
     addCellCoordinates(work);
     if (!cutInChosenOrder(work.region, work.itemBoxes(), work.xs, work.ys, work.blocks))
@@ -1202,6 +1372,8 @@ bool buildLayoutGrid(int x0, int y0, int x1, int y1, const QList<PageLine> *line
         return false;
     if (options.gapRowsAroundCells)
         separateTextFromCells(work);
+    if (options.freeTextTables)
+        separateDistantTextRows(work);
     cutAtPageTops(work, options.pageTops);
 
     const LayoutGrid result = makeGrid(work);

@@ -53,6 +53,12 @@ struct GridOptions {
     // one block with all its lines: a cell of several lines is then one
     // worksheet cell instead of a grid of its own lines.
     bool wholeCells = false;
+    // For text without table cells: a line that goes on with the sentence
+    // of the line right above it joins it as one block (a wrapped cell of a
+    // table drawn without rules is one worksheet cell), and a text block
+    // whose next text lies a line's height or more below ends at its text,
+    // so that the gap is a grid row holding nothing.
+    bool freeTextTables = false;
     // Tops of the pages stacked into the region: each is a row boundary
     // that no block crosses unless its text does.
     QList<int> pageTops;

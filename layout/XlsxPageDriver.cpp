@@ -234,6 +234,7 @@ bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, co
     GridOptions gridOptions;
     gridOptions.gapRowsAroundCells = true;
     gridOptions.wholeCells = true;
+    gridOptions.freeTextTables = !sheetTableDetection(options);
     gridOptions.pageTops = m_pageTops;
     try {
         if (!buildLayoutGrid(0, 0, width, height, &model.lines, &model.tables, &grid, &cells, gridOptions))

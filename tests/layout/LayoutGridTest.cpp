@@ -489,6 +489,83 @@ TEST(LayoutGrid, PageTopsAreRowBoundariesThatOnlyTextCrosses)
     EXPECT_GE(crossing->y1, 410);
 }
 
+// The grid cell whose box holds the box, or null.
+const GridCell *cellHolding(const QList<GridCell> &cells, const Box &b)
+{
+    for (const GridCell &c : cells)
+        if (c.contentKind != EmptyContent && c.x0 <= b.x0 && c.y0 <= b.y0 && b.x1 <= c.x1 && b.y1 <= c.y1)
+            return &c;
+    return nullptr;
+}
+
+TEST(LayoutGrid, FreeTextJoinsWrappedSentencesOnly)
+{
+    // A table drawn without rules, lines 20 high: a label of the first
+    // column, a figure beside it and the line right below the label.
+    const struct {
+        const char *name;
+        Box below;
+        const char *text;
+        bool joined;
+    } cases[] = {
+        {"the sentence goes on", {10, 32, 150, 52}, "where one or more", true},
+        {"a new entry in capitals", {10, 32, 150, 52}, "Germany", false},
+        {"a figure", {10, 32, 60, 52}, "12", false},
+        {"a line's height below", {10, 50, 150, 70}, "where one or more", false},
+        {"wider than the label", {10, 32, 300, 52}, "where one or more of the", false},
+    };
+    for (const auto &c : cases) {
+        const QList<PageLine> lines = {line({10, 10, 200, 30}, QStringLiteral("Number of member states")),
+                                       line({400, 10, 440, 30}, QStringLiteral("11")),
+                                       line(c.below, QString::fromLatin1(c.text))};
+        for (const bool freeText : {false, true}) {
+            GridOptions options;
+            options.freeTextTables = freeText;
+            LayoutGrid grid;
+            QList<GridCell> gridCells;
+            ASSERT_TRUE(buildLayoutGrid(0, 0, 600, 200, &lines, nullptr, &grid, &gridCells, options)) << c.name;
+            const GridCell *label = cellHolding(gridCells, {10, 10, 200, 30});
+            const GridCell *next = cellHolding(gridCells, c.below);
+            const GridCell *figure = cellOfLine(gridCells, 1);
+            ASSERT_TRUE(label && next && figure) << c.name;
+            const bool one = label == next;
+            EXPECT_EQ(one, freeText && c.joined) << c.name << " free text " << freeText;
+            if (one) {
+                EXPECT_EQ(label->contentKind, SeveralTexts) << c.name;
+            }
+            EXPECT_EQ(figure->row, label->row) << c.name;
+        }
+    }
+}
+
+TEST(LayoutGrid, FreeTextRowsALineApartHaveAnEmptyRowBetween)
+{
+    // A caption, a table of two rows 6 pixels apart and a paragraph; lines
+    // 20 high. The caption is 30 pixels above the table, the paragraph 20
+    // below it.
+    const QList<PageLine> lines = {line({10, 10, 300, 30}),  line({10, 60, 90, 80}),   line({300, 60, 340, 80}),
+                                   line({10, 86, 90, 106}),  line({300, 86, 340, 106}), line({10, 126, 500, 146})};
+    for (const bool freeText : {false, true}) {
+        GridOptions options;
+        options.freeTextTables = freeText;
+        LayoutGrid grid;
+        QList<GridCell> gridCells;
+        ASSERT_TRUE(buildLayoutGrid(0, 0, 600, 400, &lines, nullptr, &grid, &gridCells, options));
+        const GridCell *caption = cellOfLine(gridCells, 0);
+        const GridCell *first = cellOfLine(gridCells, 1);
+        const GridCell *second = cellOfLine(gridCells, 3);
+        const GridCell *paragraph = cellOfLine(gridCells, 5);
+        ASSERT_TRUE(caption && first && second && paragraph);
+        EXPECT_EQ(emptyRowBetween(gridCells, caption->row + caption->extraRows, first->row), freeText);
+        EXPECT_FALSE(emptyRowBetween(gridCells, first->row + first->extraRows, second->row));
+        EXPECT_EQ(emptyRowBetween(gridCells, second->row + second->extraRows, paragraph->row), freeText);
+        int heights = 0;
+        for (int h : grid.rowHeights)
+            heights += h;
+        EXPECT_EQ(heights, 400);
+    }
+}
+
 TEST(LayoutGrid, RegionWithoutListsIsOneEmptyCell)
 {
     LayoutGrid grid;

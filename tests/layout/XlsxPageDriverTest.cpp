@@ -431,6 +431,56 @@ TEST_F(XlsxPageDriverTest, ParagraphBesideATableTakesRowsOfItsOwn)
     EXPECT_GT(sheet.cells["After the table."].row, tableBottom);
 }
 
+// True when some row strictly between the two holds nothing.
+bool emptyRowBetween(const Sheet &sheet, int above, int below)
+{
+    for (int row = above + 1; row < below; ++row)
+        if (!sheet.busyRows.contains(row))
+            return true;
+    return false;
+}
+
+TEST_F(XlsxPageDriverTest, StackedFreeTextTableGetsCellsAndEmptyRowsAround)
+{
+    // A table drawn without rules in 10-point text: a label wrapped over
+    // two lines 12 points apart beside "11", then "Germany" beside "7"; a
+    // caption 30 points above it and a paragraph 30 points below. Page 2
+    // holds one line.
+    const auto text = [](int x, int baseline, const char *t) {
+        return "BT /F1 10 Tf " + std::to_string(x) + " " + std::to_string(baseline) + " Td (" + t + ") Tj ET ";
+    };
+    const std::string page = text(72, 740, "Table 1: Members") + text(72, 700, "Number of member states") +
+                             text(300, 700, "11") + text(72, 688, "where one or more") +
+                             text(72, 670, "Germany") + text(300, 670, "7") + text(72, 630, "Prices include tax.");
+    const QString pdf = m_dir.filePath(QStringLiteral("freetext.pdf"));
+    ASSERT_TRUE(PdfBuilder().addPage(page).addTextPage("Second page").save(pdf));
+    QList<Sheet> sheets;
+    if (!convertAndRead("1,2", options(false, false, false), sheets, pdf, 2))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(sheets.size(), 1);
+    const Sheet &sheet = sheets[0];
+    const QString wrapped = QStringLiteral("Number of member states where one or more");
+    for (const QString &value : {QStringLiteral("Table 1: Members"), wrapped, QStringLiteral("11"),
+                                 QStringLiteral("Germany"), QStringLiteral("7"),
+                                 QStringLiteral("Prices include tax."), QStringLiteral("Second page")})
+        ASSERT_TRUE(sheet.cells.contains(value)) << qPrintable(value);
+    const SheetCell label = sheet.cells[wrapped];
+    const SheetCell germany = sheet.cells["Germany"];
+    EXPECT_EQ(sheet.cells["11"].row, label.row);
+    EXPECT_GT(sheet.cells["11"].column, label.column);
+    EXPECT_EQ(sheet.cells["7"].row, germany.row);
+    EXPECT_GT(germany.row, label.lastRow);
+    EXPECT_FALSE(emptyRowBetween(sheet, label.lastRow, germany.row));
+    EXPECT_TRUE(emptyRowBetween(sheet, sheet.cells["Table 1: Members"].lastRow, label.row));
+    EXPECT_TRUE(emptyRowBetween(sheet, germany.lastRow, sheet.cells["Prices include tax."].row));
+    // The page break stays, and the rows go on into page 2.
+    ASSERT_EQ(sheet.rowBreaks.size(), 1);
+    EXPECT_LT(sheet.cells["Prices include tax."].lastRow, sheet.rowBreaks[0] + 1);
+    EXPECT_GT(sheet.cells["Second page"].row, sheet.rowBreaks[0]);
+    EXPECT_NEAR(sheet.heightAbove(sheet.rowBreaks[0] + 1), 792.0, 1.0);
+}
+
 TEST_F(XlsxPageDriverTest, StoppedFileKeepsThePreviousWorkbook)
 {
     QFile previous(output());
