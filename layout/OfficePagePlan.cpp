@@ -37,10 +37,13 @@
 #include "LayoutGrid.h"
 #include "LineCleanup.h"
 #include "OfficeFonts.h"
+#include "ReaderFontMetrics.h"
 #include "RuledTables.h"
 #include "TextColumns.h"
 
 #include "ConvProgress.h"
+
+#include <cmath>
 
 namespace layout {
 
@@ -182,6 +185,16 @@ DocLine docLine(const PageLine &line)
         const PageSpan &span = line.spans.at(i);
         out.spans[i].fontName = officeFontName(QString::fromUtf8(span.fontFamily()), span.monospace != 0);
         out.spans[i].bold = (span.bold & 1) != 0;
+        // In a family whose widths are known, the spacing that makes the
+        // reader's text as wide as the page's (to a tenth of a point, so that
+        // lines of one style share their attributes); else the spacing the
+        // page set its glyphs with.
+        DocSpan &written = out.spans[i];
+        const double width = (written.box.x1 - written.box.x0) * 72.0 / kOfficeResolution;
+        const double spacing = readerSpacingFor(written.fontName, written.bold, written.italic, written.text,
+                                                written.fontSize, width);
+        if (spacing != 0)
+            written.letterSpacing = float(std::round(spacing * 10.0) / 10.0);
     }
     for (qsizetype i = out.spans.size() - 1; i >= 0; --i) {
         QString &text = out.spans[i].text;

@@ -107,7 +107,9 @@ double readerSpacingFor(const QString &family, bool bold, bool italic, const QSt
     const double ems = readerTextWidth(family, bold, italic, text);
     if (ems < 0)
         return 0;
-    const double spacing = (widthPoints - ems * size) / double(characters);
+    // The page's width runs from the first glyph's start to the last one's
+    // end, so it holds the spacing of every character but the last.
+    const double spacing = (widthPoints - ems * size) / double(characters - 1);
     return spacing < -size / 3 || spacing > size / 2 ? 0 : spacing;
 }
 

@@ -17,7 +17,7 @@ double readerTextWidth(const QString &family, bool bold, bool italic, const QStr
 
 // The spacing (points, after every character) that makes text of `size`
 // points in the family as wide as `widthPoints`, the width the page gives
-// it; 0 when the family's metrics are unknown, the text is shorter than two
+// it from its first glyph's start to its last glyph's end; 0 when the family's metrics are unknown, the text is shorter than two
 // characters, or the spacing found lies beyond what tracking could explain
 // (a third of the size narrower, half of it wider): the span is then
 // something else than spaced text, such as characters set apart by the page.

@@ -75,3 +75,25 @@ TEST(OfficeFonts, WritersLinesNameReadersFontsAndDropCharactersWithoutText)
     EXPECT_EQ(out.spans[1].text, QStringLiteral(" x"));
     EXPECT_EQ(out.spans[1].fontName, QStringLiteral("Times New Roman"));
 }
+
+// A span in a family whose widths the reader's fonts share gets the spacing
+// that makes it as wide as the page set it; in another family it keeps the
+// spacing measured between its glyphs on the page.
+TEST(OfficeFonts, WritersLinesSpaceTextToThePagesWidth)
+{
+    // Two Courier characters at 10 points are 12 points wide; the page gives
+    // them 60 pixels at 300 dots per inch, 14.4 points.
+    PageSpan courier = makeSpan(QStringLiteral("HH"), {0, 0, 60, 40}, SpanStyle{"Courier", 10.0f});
+    courier.letterSpacing = 0.5f;
+    PageSpan calibri = makeSpan(QStringLiteral("HH"), {100, 0, 160, 40}, SpanStyle{"Calibri", 10.0f});
+    calibri.letterSpacing = 0.5f;
+    // Characters set far apart are not spaced text.
+    PageSpan apart = makeSpan(QStringLiteral("HH"), {200, 0, 400, 40}, SpanStyle{"Courier", 10.0f});
+    const DocLine out = layout::docLine(makeLine({courier, calibri, apart}));
+    ASSERT_EQ(out.spans.size(), 3);
+    EXPECT_EQ(out.spans[0].fontName, QStringLiteral("Courier New"));
+    EXPECT_FLOAT_EQ(out.spans[0].letterSpacing, 2.4f);
+    EXPECT_EQ(out.spans[1].fontName, QStringLiteral("Calibri"));
+    EXPECT_FLOAT_EQ(out.spans[1].letterSpacing, 0.5f);
+    EXPECT_FLOAT_EQ(out.spans[2].letterSpacing, 0.0f);
+}

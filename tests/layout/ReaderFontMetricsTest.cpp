@@ -32,17 +32,17 @@ TEST(ReaderFontMetrics, SpacingFillsThePagesWidthWithinWhatTrackingExplains)
         double width;
         double expected;
     } cases[] = {
-        // Four Courier characters at 10 points are 24 points wide: 2 points
-        // more on the page spread over the four.
-        {"Courier New", "abcd", 10, 26, 0.5},
+        // Four Courier characters at 10 points are 24 points wide: 3 points
+        // more on the page spread over the three gaps between them.
+        {"Courier New", "abcd", 10, 27, 1},
         {"Courier New", "abcd", 10, 24, 0},
-        {"Courier New", "abcd", 10, 22, -0.5},
+        {"Courier New", "abcd", 10, 22.5, -0.5},
         // A face narrower than the page's: "HH" in Arial at 20 points is
         // 28.88 points, the page's face set it in 30.
-        {"Arial", "HH", 20, 30, 0.56},
+        {"Arial", "HH", 20, 30, 1.12},
         // Beyond tracking: characters set far apart, or squeezed.
-        {"Courier New", "abcd", 10, 24 + 4 * 5.5, 0},
-        {"Courier New", "abcd", 10, 24 - 4 * 3.5, 0},
+        {"Courier New", "abcd", 10, 24 + 3 * 5.5, 0},
+        {"Courier New", "abcd", 10, 24 - 3 * 3.5, 0},
         // Unknown metrics, and a single character.
         {"Calibri", "abcd", 10, 26, 0},
         {"Courier New", "a", 10, 8, 0},
