@@ -371,17 +371,13 @@ bool CDocModel::FillParagraphs(CFrameInfo *frame, const QList<DocLine> &lines, c
 bool CDocModel::AddTextFlow(const QList<DocLine> &lines, const QList<DocGridCell> &cells, const DocBox &band,
                             bool lastBand)
 {
-    if (!m_currentPage || !m_currentPage->TextFlow())
-        return false;
-    CFrameInfo *flow = m_currentPage->TextFlow();
-    if (flow->kind != FrameTable)
-        flow->kind = FrameTextFlow;
-    int position = ToTwips(band.y0);
-    FillParagraphs(flow, lines, cells, position, &position);
-    const int fillTo = ToTwips(band.y1) - BandFillerMargin;
-    if (!lastBand && fillTo - position > BandFillerMargin)
-        AddSpacer(flow, fillTo - position);
-    return true;
+    DocTextColumn column;
+    column.box = band;
+    column.lines = lines;
+    column.cells = cells;
+    DocTextStrip strip;
+    strip.columns.append(column);
+    return AddTextFlow(QList<DocTextStrip>{strip}, band, lastBand);
 }
 
 bool CDocModel::AddTextFlow(const QList<DocTextStrip> &strips, const DocBox &band, bool lastBand)

@@ -2,6 +2,7 @@
 // its own above the table; labels of the table's rows, a single line and a
 // second table beside it leave the page as it is.
 
+#include "LineBuilder.h"
 #include "TableSideText.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,6 @@ PageLine line(int x0, int y0, int x1, int y1)
     return l;
 }
 
-TableCell cell(int x0, int y0, int x1, int y1)
-{
-    TableCell c;
-    c.left = x0;
-    c.top = y0;
-    c.right = x1;
-    c.bottom = y1;
-    return c;
-}
 
 // A table x 1700..2250, y 1000..1400, four rows of 100 px in two columns,
 // one 40 px line in each cell (y 1030..1070 and so on).
@@ -41,7 +33,7 @@ QList<TableCell> table(int left = 1700)
     QList<TableCell> cells;
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 2; ++column)
-            cells << cell(left + 275 * column, 1000 + 100 * row, left + 275 * (column + 1), 1100 + 100 * row);
+            cells << makeCell(left + 275 * column, 1000 + 100 * row, left + 275 * (column + 1), 1100 + 100 * row);
     return cells;
 }
 
@@ -95,7 +87,7 @@ TEST(TableSideText, OtherTextBesideATableStays)
          {}},
         {"a single line", {line(300, 1150, 1500, 1190)}, {}},
         {"a second table beside it", {line(900, 1030, 1500, 1070), line(900, 1080, 1500, 1120)},
-         {cell(200, 900, 800, 1300)}},
+         {makeCell(200, 900, 800, 1300)}},
     };
     for (const auto &c : cases) {
         QList<TableCell> cells = table() + c.otherCells;
