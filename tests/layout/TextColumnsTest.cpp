@@ -29,10 +29,10 @@ PageLine line(char kind, int top)
     }
 }
 
-QList<PageLine> lines(const std::vector<std::pair<char, int>> &spec)
+QList<PageLine> lines(const std::vector<std::pair<char, int>> &kinds)
 {
     QList<PageLine> out;
-    for (const auto &[kind, top] : spec)
+    for (const auto &[kind, top] : kinds)
         out.append(line(kind, top));
     return out;
 }
