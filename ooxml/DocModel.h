@@ -202,7 +202,10 @@ public:
     BArray<std::int32_t> tabTargets;
     CTableInfo *table = nullptr; // owned
     CColumnSet *columns = nullptr; // owned
-    std::int32_t top = 0, bottom = 0; // twips, while the builder has it open
+    // Twips from the page's top: a paragraph's line, or where a table or
+    // columns start and end (a spacer has none). The writers place text
+    // boxes in the flow by them.
+    std::int32_t top = 0, bottom = 0;
 
     void AddRun(const QString &text, int attrIndex);
 };

@@ -200,6 +200,8 @@ bool CDocModel::AddTable(const DocTableInput &input)
     flow->kind = FrameTable;
     auto item = std::make_unique<CLineInfo>();
     item->table = table.release();
+    item->top = twips(input.band.y0);
+    item->bottom = twips(input.band.y1);
     if (flow->items.Add(item.get()) < 0)
         return false;
     item.release();

@@ -1,13 +1,20 @@
 // "word/document.xml": the body, streamed one page at a time.
 //
-// A page of the model with a picture, a text box and two paragraphs becomes
+// A page of the model with a picture, two paragraphs and a text box between
+// them on the page becomes
 //   <w:p>                       first paragraph of the page's text flow
 //     <w:pPr><w:pStyle w:val="Para0"/></w:pPr>
 //     <w:r>..<w:drawing><wp:anchor ..>   floating picture 1 (page-anchored)
-//     <w:r>..<w:pict><v:shapetype ../><v:shape ..><v:textbox>..  text box 2
 //     <w:r>..<w:t>Title</w:t></w:r>
 //   </w:p>
-//   <w:p>..<w:pPr>..<w:sectPr>page size</w:sectPr></w:pPr>..</w:p>
+//   <w:p>..<w:pPr>..<w:sectPr>page size</w:sectPr></w:pPr>
+//     <w:r>..<w:pict><v:shapetype ../><v:shape ..><v:textbox>..  text box 2
+//     ..
+//   </w:p>
+// A text box is placed on the page wherever it is anchored; it is anchored
+// in the first paragraph at or below its top (or after the paragraph before
+// a table or columns there), so the document reads it where it stands on
+// the page.
 // so every page is a section of its own size; the last page's section is the
 // body's closing w:sectPr. A page whose flow ends in a table, or has no
 // paragraph at all, gets an empty paragraph to carry its floating objects
@@ -89,7 +96,13 @@ public:
     bool WritePage(CBrXmlElement *body, const CPageInfo &page, bool lastPage);
 
 private:
-    ElementList FloatingObjects(const CPageInfo &page);
+    // The page's pictures, and its text boxes with their tops, in order.
+    struct PlacedBox {
+        int top = 0; // twips
+        std::unique_ptr<CBrXmlElement> run;
+    };
+    ElementList Pictures(const CPageInfo &page, int *count);
+    std::vector<PlacedBox> TextBoxes(const CPageInfo &page, int *count);
     std::unique_ptr<CBrXmlElement> PictureRun(const CDocPicture &picture, int count);
     std::unique_ptr<CBrXmlElement> TextBoxRun(const CFrameInfo &frame, int count, bool firstBox);
     CBrXmlElement *WriteParagraph(CBrXmlElement *parent, const CLineInfo &line, ElementList *floats);
@@ -120,24 +133,81 @@ void takeFloats(CBrXmlElement *paragraph, ElementList *floats)
     floats->clear();
 }
 
+// Whether the flow item has a place on the page (a spacer has none).
+bool hasPlace(const CLineInfo &item) { return item.table || item.columns || !item.runTexts.isEmpty(); }
+
+// For each text box, the index of the flow item it is read before: the first
+// placed item at or below its top; the item count when none is.
+std::vector<int> anchorItems(const CFrameInfo *flow, const std::vector<int> &boxTops)
+{
+    const int count = flow ? flow->items.GetSize() : 0;
+    std::vector<int> anchors;
+    anchors.reserve(boxTops.size());
+    for (int top : boxTops) {
+        int anchor = count;
+        for (int i = 0; i < count; ++i) {
+            if (hasPlace(*flow->items[i]) && flow->items[i]->top >= top) {
+                anchor = i;
+                break;
+            }
+        }
+        anchors.push_back(anchor);
+    }
+    return anchors;
+}
+
+void appendRuns(CBrXmlElement *paragraph, ElementList &runs)
+{
+    for (auto &run : runs)
+        paragraph->AppendChild(run.release());
+    runs.clear();
+}
+
 bool BodyWriter::WritePage(CBrXmlElement *body, const CPageInfo &page, bool lastPage)
 {
     const CFrameInfo *flow = page.frames.GetSize() == 1 ? page.frames[0] : page.TextFlow();
-    ElementList floats = FloatingObjects(page);
+    int objects = 0;
+    ElementList floats = Pictures(page, &objects);
+    std::vector<PlacedBox> boxes = TextBoxes(page, &objects);
+    std::vector<int> boxTops;
+    for (const PlacedBox &box : boxes)
+        boxTops.push_back(box.top);
+    const std::vector<int> anchors = anchorItems(flow, boxTops);
+    // The boxes read before item i, in the page's order.
+    const auto boxesBefore = [&](int i) {
+        ElementList runs;
+        for (std::size_t b = 0; b < boxes.size(); ++b) {
+            if (anchors[b] == i)
+                runs.push_back(std::move(boxes[b].run));
+        }
+        return runs;
+    };
+
     CBrXmlElement *lastParagraph = nullptr;
     const int count = flow ? flow->items.GetSize() : 0;
     for (int i = 0; i < count; ++i) {
         const CLineInfo *item = flow->items[i];
-        if (item->table) {
-            WriteTable(body, *item->table, &floats);
-            lastParagraph = nullptr;
-        } else if (item->columns) {
-            WriteColumns(body, *item->columns, &floats);
-            lastParagraph = nullptr;
-        } else {
+        ElementList before = boxesBefore(i);
+        if (!item->table && !item->columns) {
+            for (auto &run : before)
+                floats.push_back(std::move(run));
             lastParagraph = WriteParagraph(body, *item, &floats);
+            continue;
         }
+        // A table or columns take the boxes before them at the end of the
+        // paragraph above, or in their first paragraph when there is none.
+        if (lastParagraph)
+            appendRuns(lastParagraph, before);
+        else
+            for (auto &run : before)
+                floats.push_back(std::move(run));
+        if (item->table)
+            WriteTable(body, *item->table, &floats);
+        else
+            WriteColumns(body, *item->columns, &floats);
+        lastParagraph = nullptr;
     }
+    ElementList after = boxesBefore(count);
     // The section break and the floating objects need a paragraph of their own
     // when the flow has none, or ends in a table (which readers expect to be
     // followed by a paragraph).
@@ -146,27 +216,40 @@ bool BodyWriter::WritePage(CBrXmlElement *body, const CPageInfo &page, bool last
         lastParagraph->AddChild("w:pPr");
         takeFloats(lastParagraph, &floats);
     }
+    appendRuns(lastParagraph, after);
     if (!lastPage && lastParagraph)
         addSectionProperties(lastParagraph->GetChild(0), page); // its w:pPr
     return true;
 }
 
-ElementList BodyWriter::FloatingObjects(const CPageInfo &page)
+ElementList BodyWriter::Pictures(const CPageInfo &page, int *count)
 {
     ElementList runs;
-    int count = 0;
-    bool firstBox = true;
     for (int f = 0; f < page.frames.GetSize(); ++f) {
         const CFrameInfo *frame = page.frames[f];
         if (frame->kind == FramePictures) {
             for (int i = 0; i < frame->pictures.GetSize(); ++i)
-                runs.push_back(PictureRun(*frame->pictures[i], ++count));
-        } else if (frame->kind == FrameTextBox) {
-            runs.push_back(TextBoxRun(*frame, ++count, firstBox));
-            firstBox = false;
+                runs.push_back(PictureRun(*frame->pictures[i], ++*count));
         }
     }
     return runs;
+}
+
+std::vector<BodyWriter::PlacedBox> BodyWriter::TextBoxes(const CPageInfo &page, int *count)
+{
+    // From the top of the page down, as they are read; the first one written
+    // carries the shape type the others refer to.
+    std::vector<const CFrameInfo *> frames;
+    for (int f = 0; f < page.frames.GetSize(); ++f) {
+        if (page.frames[f]->kind == FrameTextBox)
+            frames.push_back(page.frames[f]);
+    }
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const CFrameInfo *a, const CFrameInfo *b) { return a->top < b->top; });
+    std::vector<PlacedBox> boxes;
+    for (const CFrameInfo *frame : frames)
+        boxes.push_back(PlacedBox{frame->top, TextBoxRun(*frame, ++*count, boxes.empty())});
+    return boxes;
 }
 
 std::unique_ptr<CBrXmlElement> BodyWriter::PictureRun(const CDocPicture &picture, int count)

@@ -267,23 +267,26 @@ TEST(DocxWriter, TextBoxIsAnAbsoluteVmlShapeInPoints)
     ASSERT_EQ(saved.result, 1);
     const QByteArray paragraph = "<w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>" + runXml(1, "<w:t>boxed</w:t>") +
                                  "</w:p>";
+    // Both boxes lie below the flow's only line: they follow its text, from
+    // the top of the page down, the first written carrying the shape type.
     const QByteArray expected =
-        "<w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>"
+        "<w:p><w:pPr><w:pStyle w:val=\"Para0\" /></w:pPr>" + runXml(1, "<w:t>flow</w:t>") +
         "<w:r><w:rPr><w:noProof /></w:rPr><w:pict>"
         "<v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" o:spt=\"202\" path=\"m,l,21600r21600,l21600,xe\">"
         "<v:stroke joinstyle=\"miter\" /><v:path gradientshapeok=\"t\" o:connecttype=\"rect\" /></v:shapetype>"
-        "<v:shape id=\"_x0000_s3\" type=\"#_x0000_t202\" style=\"position:absolute;"
-        "mso-position-horizontal-relative:page;mso-position-vertical-relative:page;margin-top:72pt;width:144pt;"
-        "height:36pt;z-index:251624961;mso-wrap-style:none\" filled=\"f\" stroked=\"f\">"
-        "<v:textbox inset=\"0,0,0,0\"><w:txbxContent>" + paragraph + "</w:txbxContent></v:textbox></v:shape>"
-        "</w:pict></w:r>"
-        // the second box: no second shape type; 30 and 50 twips round to 2 and 3 points (halves away from zero)
-        "<w:r><w:rPr><w:noProof /></w:rPr><w:pict>"
+        // 30 and 50 twips round to 2 and 3 points (halves away from zero)
         "<v:shape id=\"_x0000_s4\" type=\"#_x0000_t202\" style=\"position:absolute;"
         "mso-position-horizontal-relative:page;mso-position-vertical-relative:page;margin-left:2pt;margin-top:3pt;"
-        "width:2pt;height:2pt;z-index:251624962;mso-wrap-style:none\" filled=\"f\" stroked=\"f\">"
+        "width:2pt;height:2pt;z-index:251624961;mso-wrap-style:none\" filled=\"f\" stroked=\"f\">"
         "<v:textbox inset=\"0,0,0,0\"><w:txbxContent>" + paragraph + "</w:txbxContent></v:textbox></v:shape>"
-        "</w:pict></w:r>" + runXml(1, "<w:t>flow</w:t>") + "</w:p>" + sectionA4;
+        "</w:pict></w:r>"
+        // the lower box: no second shape type
+        "<w:r><w:rPr><w:noProof /></w:rPr><w:pict>"
+        "<v:shape id=\"_x0000_s3\" type=\"#_x0000_t202\" style=\"position:absolute;"
+        "mso-position-horizontal-relative:page;mso-position-vertical-relative:page;margin-top:72pt;width:144pt;"
+        "height:36pt;z-index:251624962;mso-wrap-style:none\" filled=\"f\" stroked=\"f\">"
+        "<v:textbox inset=\"0,0,0,0\"><w:txbxContent>" + paragraph + "</w:txbxContent></v:textbox></v:shape>"
+        "</w:pict></w:r></w:p>" + sectionA4;
     EXPECT_EQ(body(saved.part("word/document.xml")), expected);
 }
 
@@ -367,6 +370,53 @@ DocTableInput mergedTable()
 }
 
 } // namespace
+
+// The texts of the w:t elements in document order.
+QStringList textsInOrder(const QByteArray &xml)
+{
+    QStringList texts;
+    for (qsizetype at = xml.indexOf("<w:t"); at >= 0; at = xml.indexOf("<w:t", at + 1)) {
+        const qsizetype open = xml.indexOf('>', at);
+        if (xml.at(at + 4) != '>' && xml.at(at + 4) != ' ')
+            continue; // <w:tab />, <w:tbl>, ...
+        texts.append(QString::fromUtf8(xml.mid(open + 1, xml.indexOf("</w:t>", open) - open - 1)));
+    }
+    return texts;
+}
+
+TEST(DocxWriter, TextBoxesAreReadWhereTheyStandOnThePage)
+{
+    A4Writer a4;
+    CDocxWriter &writer = a4.writer;
+    // Lines at 0 and 600 px (0 and 2880 twips), a table band from 1000 px
+    // (4800 twips).
+    const QList<DocLine> lines{makeLine({makeSpan(QStringLiteral("alpha"), 0, 0, 200, 50, 10.0f)}),
+                               makeLine({makeSpan(QStringLiteral("beta"), 0, 600, 200, 650, 10.0f)})};
+    ASSERT_TRUE(writer.AddTextFlow(lines, cellPerLine(lines), DocBox{0, 0, 2480, 1000}, false));
+    DocTableInput table = mergedTable();
+    table.band = DocBox{300, 1000, 900, 1200};
+    ASSERT_TRUE(writer.AddTable(table));
+    const auto addBox = [&](const QString &text, int top) {
+        const QList<DocLine> boxLines{makeLine({makeSpan(text, 0, 0, 200, 50, 10.0f)})};
+        ASSERT_TRUE(writer.AddTextBox(boxLines, cellPerLine(boxLines), 1440, top, 4320, top + 400));
+    };
+    addBox(QStringLiteral("lower"), 9000); // below everything: after the table
+    addBox(QStringLiteral("middle"), 1440); // between the lines
+    addBox(QStringLiteral("upper"), 0); // level with the first line
+    addBox(QStringLiteral("above-table"), 3600); // between the second line and the table
+    SavedDocx saved;
+    save(writer, saved);
+    ASSERT_EQ(saved.result, 1);
+    const QByteArray document = saved.part("word/document.xml");
+    EXPECT_EQ(textsInOrder(body(document)), QStringList({"upper", "alpha", "middle", "beta", "above-table", "Left",
+                                                         "Mid", "lower"}));
+    // The box before the table stays out of it; the one below ends the page.
+    const QByteArray tableXml = firstElement(document, "w:tbl");
+    EXPECT_FALSE(tableXml.contains("<w:pict>"));
+    EXPECT_EQ(document.count("<v:shapetype "), 1);
+    EXPECT_LT(document.indexOf("<v:shapetype "), document.indexOf("<v:shape "));
+    EXPECT_EQ(xmlProblem(document), QString());
+}
 
 TEST(DocxWriter, TablesWithMergesBordersShadingAndAlignment)
 {
