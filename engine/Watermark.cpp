@@ -119,11 +119,14 @@ struct PlacedGlyph {
     int advance;
 };
 
+bool placeRow(fz_context *ctx, const fz_text_span *span, fz_matrix size, const std::vector<int> &glyphs,
+              fz_rect templateBox, std::vector<PlacedGlyph> &row, fz_text *&rowOut, int &rowWidth);
+
 // Builds the row of glyphs (see the walk-through in the header), centred in
 // the template page, into a new text object (null when nothing is drawn);
 // its width (the sum of the advances) goes to rowWidth. False, with the
 // library's error raised, when measuring or building fails. Every library
-// call sits in this function's own fz_try, so its vectors are always freed.
+// call sits in placeRow's own fz_try, so the vectors here are always freed.
 bool layOutRow(fz_context *ctx, const CaptureDevice &capture, const QString &text, fz_rect templateBox,
                fz_text *&rowOut, int &rowWidth)
 {
@@ -144,9 +147,16 @@ bool layOutRow(fz_context *ctx, const CaptureDevice &capture, const QString &tex
     if (glyphs.empty())
         return true;
     std::vector<PlacedGlyph> row(glyphs.size());
-
     // The glyph matrix on the template page, without its position.
     const fz_matrix size = fz_concat(withoutTranslation(span->trm), withoutTranslation(capture.ctm));
+    return placeRow(ctx, span, size, glyphs, templateBox, row, rowOut, rowWidth);
+}
+
+// The library part of layOutRow, apart from the vectors' construction so
+// that no object with a constructor lives in the frame the jump returns to.
+bool placeRow(fz_context *ctx, const fz_text_span *span, fz_matrix size, const std::vector<int> &glyphs,
+              fz_rect templateBox, std::vector<PlacedGlyph> &row, fz_text *&rowOut, int &rowWidth)
+{
     fz_text *out = nullptr;
     bool ok = true;
     fz_var(out);
@@ -221,6 +231,7 @@ bool stampWatermark(fz_context *ctx, fz_pixmap *picture, const QString &text, in
         return true;
     const QByteArray path = pdf::libraryPath(QDir(templateFolder).filePath(templateFileName(choice)));
     const float alpha = std::clamp(opacity, 0.0f, 1.0f);
+    fz_var(opacity); // kept in memory across the library's jumps
 
     fz_document *doc = nullptr;
     fz_page *page = nullptr;
