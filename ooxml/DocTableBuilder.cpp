@@ -13,18 +13,11 @@
 // and below: centred; its line height is 80 px = 19 points (text bottom minus
 // cell top).
 //
-// Merge ranges never overlap: a range reaching into cells an earlier range
-// (in row-then-column order) already covers ends before them. Say the grid
-// cell at row 0, column 2 spans rows 0..3 (a shaded column) and the cell at
-// row 2, column 0 spans columns 0..2 (a line of text running right across
-// it): the second range becomes columns 0..1. (A range over a cell that
-// is not merged is kept whole and written in its place.) A writer lays each row out
-// from its ranges, so overlapping ones would give a row more cells than the
-// table has columns, and readers would draw the extra cells (fill and all)
-// past the table's edge.
+// Merge ranges never overlap (see MergeCoverage.h).
 
 #include "DocModel.h"
 #include "GridCellText.h"
+#include "MergeCoverage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,52 +54,6 @@ void alignText(const DocBox &text, const DocBox &cell, int resolution, CTableCel
     style->lineHeight = pointsOf(text.y1 - cell.y0, resolution);
 }
 
-// Which cells of the table the merge ranges taken so far cover. A cell of
-// its own covers nothing: a range over it is written in its place, as
-// before, and breaks no row.
-class MergeCoverage
-{
-public:
-    MergeCoverage(int rows, int columns) : m_columns(columns), m_covered(size_t(rows) * size_t(columns), 0) {}
-
-    // The part of the wanted range that covers no cell taken before: its
-    // columns end before the first taken cell of its first row, its rows
-    // before the first row with a taken cell among those columns. A result
-    // of more than one cell is taken. A range whose first cell is taken
-    // already comes back as that one cell.
-    CTableMerge Take(CTableMerge wanted)
-    {
-        if (IsTaken(wanted.firstRow, wanted.firstColumn))
-            return CTableMerge{wanted.firstRow, wanted.firstRow, wanted.firstColumn, wanted.firstColumn};
-        int lastColumn = wanted.firstColumn;
-        while (lastColumn < wanted.lastColumn && !IsTaken(wanted.firstRow, lastColumn + 1))
-            ++lastColumn;
-        int lastRow = wanted.firstRow;
-        while (lastRow < wanted.lastRow && RowIsFree(lastRow + 1, wanted.firstColumn, lastColumn))
-            ++lastRow;
-        if (lastRow > wanted.firstRow || lastColumn > wanted.firstColumn) {
-            for (int r = wanted.firstRow; r <= lastRow; ++r)
-                for (int c = wanted.firstColumn; c <= lastColumn; ++c)
-                    m_covered[Index(r, c)] = 1;
-        }
-        return CTableMerge{wanted.firstRow, lastRow, wanted.firstColumn, lastColumn};
-    }
-
-private:
-    size_t Index(int row, int column) const { return size_t(row) * size_t(m_columns) + size_t(column); }
-    bool IsTaken(int row, int column) const { return m_covered[Index(row, column)] != 0; }
-    bool RowIsFree(int row, int firstColumn, int lastColumn) const
-    {
-        for (int c = firstColumn; c <= lastColumn; ++c)
-            if (IsTaken(row, c))
-                return false;
-        return true;
-    }
-
-    int m_columns;
-    std::vector<char> m_covered;
-};
-
 static_assert(int(gridcell::Left) == CellLeft && int(gridcell::Centre) == CellCenter && int(gridcell::Right) == CellRight);
 static_assert(int(gridcell::Top) == CellTop && int(gridcell::Middle) == CellMiddle && int(gridcell::Bottom) == CellBottom);
 
@@ -132,14 +79,14 @@ bool CDocModel::AddTable(const DocTableInput &input)
         return false;
     for (int i = 0; i < rows * columns; ++i)
         table->cells[i] = CTableCellRef();
-    MergeCoverage coverage(rows, columns);
+    gridcell::MergeCoverage coverage(rows, columns);
 
     for (const DocGridCell &cell : input.gridCells) {
         if (cell.row < 0 || cell.column < 0 || cell.row >= rows || cell.column >= columns)
             continue;
-        const CTableMerge range =
-            coverage.Take(CTableMerge{cell.row, std::min(rows - 1, cell.row + std::max(0, cell.extraRows)),
-                                      cell.column, std::min(columns - 1, cell.column + std::max(0, cell.extraColumns))});
+        const gridcell::CellRange taken = coverage.Take(gridcell::CellRange{
+            cell.row, cell.row + std::max(0, cell.extraRows), cell.column, cell.column + std::max(0, cell.extraColumns)});
+        const CTableMerge range{taken.firstRow, taken.lastRow, taken.firstColumn, taken.lastColumn};
         if (range.lastRow > range.firstRow || range.lastColumn > range.firstColumn)
             table->merges.Add(range);
 

@@ -11,9 +11,11 @@
 // no side is set). Its line "Total" in Arial 9 sits x 1000..1180 in the cell
 // x 0..1200: right gap 20, left gap 1000, so the text is right aligned with
 // an indent of 20 px = 5 points, and "Total" becomes a shared string with
-// one run whose index goes to A1 only.
+// one run whose index goes to A1 only. A merge never reaches into cells an
+// earlier merge of the page covers (MergeCoverage.h).
 
 #include "GridCellText.h"
+#include "MergeCoverage.h"
 #include "XlsxWriter.h"
 
 #include <algorithm>
@@ -163,13 +165,16 @@ bool CXlsxWriter::AddPage(int ordinal, int pageNumber, const DocTableInput &grid
     for (int c = 0; c < columns; ++c)
         SetColumnWidth(sheet, c, pixelsToTwips(grid.columnWidths[c], grid.resolution));
 
+    gridcell::MergeCoverage coverage(rows, columns);
     for (const DocGridCell &cell : grid.gridCells) {
         if (m_stopRequested && m_stopRequested())
             return false;
         if (cell.row < 0 || cell.column < 0 || cell.row >= rows || cell.column >= columns)
             continue;
-        const int lastRow = cell.row + std::max(0, cell.extraRows);
-        const int lastColumn = cell.column + std::max(0, cell.extraColumns);
+        const gridcell::CellRange range = coverage.Take(gridcell::CellRange{
+            cell.row, cell.row + std::max(0, cell.extraRows), cell.column, cell.column + std::max(0, cell.extraColumns)});
+        const int lastRow = range.lastRow;
+        const int lastColumn = range.lastColumn;
         if (lastRow > cell.row || lastColumn > cell.column)
             AddMerge(sheet, cell.column, cell.row, lastColumn, lastRow);
 

@@ -448,6 +448,42 @@ TEST(XlsxWriter, LinesOfOneCellAreReadRowByRow)
     EXPECT_EQ(runs, QStringList({"Number of states in", " the", " analysis"}));
 }
 
+// A heading over columns 1..3 of rows 0..1 and a label over rows 1..2 of
+// columns 0..1 (the grid of a page whose small-caps heading sits above a
+// column label) ask for ranges that share the cell B2. The label's range ends
+// before it, so the sheet has no overlapping merges (which spreadsheet
+// readers report as damage), and both texts stay in their first cells.
+TEST(XlsxWriter, MergedRangesNeverOverlap)
+{
+    Book book(1);
+    DocTableInput grid;
+    grid.columnWidths = {100, 100, 100, 100};
+    grid.rowHeights = {50, 50, 50};
+    grid.lines = {line(QStringLiteral("THRESHOLD"), {110, 10, 390, 40}), line(QStringLiteral("to air"), {10, 60, 190, 140})};
+    DocGridCell heading = gridCell(0, 1, {100, 0, 400, 100}, 1, 2);
+    heading.contentKind = DocGridCell::OneLine;
+    heading.contentLine = 0;
+    DocGridCell label = gridCell(1, 0, {0, 50, 200, 150}, 1, 1);
+    label.contentKind = DocGridCell::OneLine;
+    label.contentLine = 1;
+    DocGridCell beyond = gridCell(2, 3, {300, 100, 400, 150}, 4, 0); // reaches past the grid
+    grid.gridCells = {heading, label, beyond};
+    ASSERT_TRUE(book.writer.AddPage(1, 1, grid, QString()));
+    const CSheet &sheet = *book.writer.Sheet(0);
+    ASSERT_EQ(sheet.merges.GetSize(), 2);
+    const auto rangeOf = [](const tagCellRange &r) { return QList<int>{r.firstRow, r.lastRow, r.firstColumn, r.lastColumn}; };
+    EXPECT_EQ(rangeOf(sheet.merges[0]), QList<int>({0, 1, 1, 3}));
+    EXPECT_EQ(rangeOf(sheet.merges[1]), QList<int>({1, 2, 0, 0}));
+    ASSERT_GE(sheet.Cell(0, 1).text, 0);
+    ASSERT_GE(sheet.Cell(1, 0).text, 0);
+    EXPECT_EQ(book.writer.SharedStrings()[sheet.Cell(0, 1).text]->runs.first().text, QStringLiteral("THRESHOLD"));
+    EXPECT_EQ(book.writer.SharedStrings()[sheet.Cell(1, 0).text]->runs.first().text, QStringLiteral("to air"));
+    const Saved saved = save(book);
+    ASSERT_EQ(saved.result, 1);
+    EXPECT_TRUE(saved.part("xl/worksheets/sheet1.xml").contains("<mergeCells count=\"2\"><mergeCell ref=\"B1:D2\" />"
+                                                                "<mergeCell ref=\"A2:A3\" /></mergeCells>"));
+}
+
 // A 2 x 2 grid at 300 dpi: columns 300 and 900 px, rows 100 and 60 px. The
 // first row is one ruled cell over both columns; the second row holds a
 // left, a centred and a right-aligned text.
