@@ -12,7 +12,8 @@
 //                      text, two thirds of it in the sentence's rows) lies
 //                      over the first blank after "(DMCA)": the sentence's
 //                      span is cut there, the blank goes and the line reads
-//                      "(DMCA)" "1" " was". A mark touching a word's end or
+//                      "(DMCA)" "1" " was" (the mark's box kept within the
+//                      sentence's rows). A mark touching a word's end or
 //                      a footnote's first word joins the same way; one over
 //                      a letter (an accent) stays where it is.
 //   removeOverprints   the two "Report" spans sit in different lines; the
@@ -37,9 +38,12 @@
 //                      "12" drawn right after it, a big "T" then "HRESHOLD"
 //                      in small capitals) in the line, and the text after
 //                      it, as it keeps a footnote's text one blank after
-//                      its raised number; fitLinesToCells cuts a line that
-//                      enters the cell by 4 px back to x 1000 and splits a
-//                      line "Name  Value" crossing x 1000 between its spans;
+//                      its raised number; the smaller run's box is pulled
+//                      into the rows of its text, so that the line does not
+//                      reach into the one above. fitLinesToCells cuts a
+//                      line that enters the cell by 4 px back to x 1000 and
+//                      splits a line "Name  Value" crossing x 1000 between
+//                      its spans;
 //                      fitSpansToCells does the same inside a span, cutting
 //                      where the next cell's text starts (drawn back over the
 //                      run, a blank on the border, a gap past it) and keeping
@@ -731,6 +735,19 @@ bool gluedToWord(const PageSpan &a, const PageSpan &b)
     return std::abs(gap) * 4 < smaller;
 }
 
+// Pulls the box of a small run that stays with its text (a raised number)
+// into the rows of that text, so that the few pixels a superscript reaches
+// above its line do not make the line collide with the line above.
+void keepWithinRows(PageSpan &span, const PixelBox &rows)
+{
+    span.box.y0 = std::max(span.box.y0, rows.y0);
+    span.box.y1 = std::min(span.box.y1, rows.y1);
+    for (PixelBox &c : span.charBoxes) {
+        c.y0 = std::max(c.y0, rows.y0);
+        c.y1 = std::min(c.y1, rows.y1);
+    }
+}
+
 } // namespace
 
 void splitLinesByHeight(QList<PageLine> &lines)
@@ -739,26 +756,33 @@ void splitLinesByHeight(QList<PageLine> &lines)
     for (int i = 0; i < n; ++i) {
         if (conv::stopIsRequested())
             return;
-        const QList<PageSpan> &spans = lines[i].spans;
-        if (spans.size() < 2)
+        if (lines[i].spans.size() < 2)
             continue;
+        QList<PageSpan> &spans = lines[i].spans;
         // The heights a span may have to stay in the current piece: the
         // piece's first span's, and those of spans glued to a neighbour, so
         // that the text after a footnote mark stays too.
         QList<PixelBox> heights{spans[0].box};
         QList<int> cuts;
+        bool clipped = false;
         for (int s = 1; s < spans.size(); ++s) {
-            const PixelBox &box = spans[s].box;
             if (gluedToWord(spans[s - 1], spans[s])) {
-                heights.append(box);
+                PageSpan &smaller = heightOf(spans[s].box) < heightOf(spans[s - 1].box) ? spans[s] : spans[s - 1];
+                const PixelBox rows = &smaller == &spans[s] ? spans[s - 1].box : spans[s].box;
+                keepWithinRows(smaller, rows);
+                clipped = true;
+                heights.append(spans[s].box);
                 continue;
             }
+            const PixelBox &box = spans[s].box;
             if (std::none_of(heights.cbegin(), heights.cend(),
                              [&box](const PixelBox &h) { return sameHeight(h, box); })) {
                 cuts.append(s);
                 heights = {box};
             }
         }
+        if (clipped)
+            recomputeLineBox(lines[i]);
         splitLineAt(lines, i, cuts);
     }
 }
@@ -885,6 +909,7 @@ void joinMarksToLines(QList<PageLine> &lines)
         if (best.at > 0)
             pieces.append(spanPiece(span, 0, best.at));
         pieces.append(mark);
+        keepWithinRows(pieces.last(), span.box);
         if (best.end < span.text.size())
             pieces.append(spanPiece(span, best.end, int(span.text.size())));
         host.spans.removeAt(best.span);

@@ -54,8 +54,9 @@ void mergeSpanInto(PageSpan &into, const PageSpan &from);
 
 // Splits lines where the height of their spans changes by more than 5 px,
 // except after a span glued to the one before it (a footnote mark, small
-// capitals after a big initial: no gap, rows shared); the new pieces are
-// appended to the list.
+// capitals after a big initial: no gap, rows shared), whose smaller box is
+// kept within the rows of the other; the new pieces are appended to the
+// list.
 void splitLinesByHeight(QList<PageLine> &lines);
 // Cuts line `lineIndex` before each span index of `indices` (ascending):
 // every piece after the first is appended to the list, the first piece stays.

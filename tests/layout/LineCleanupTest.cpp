@@ -295,6 +295,30 @@ TEST_F(LineCleanupTest, SplitLinesByHeightKeepsRunsGluedToTheirWord)
     }
 }
 
+// A raised number reaching a few pixels above its text stays within the
+// text's rows (it keeps its size), so its line does not reach into the line
+// above; the same holds for a mark joining a line.
+TEST_F(LineCleanupTest, RunsStayingWithTheirTextKeepWithinItsRows)
+{
+    const SpanStyle text{"Times", 12.0f}, mark{"Times", 8.0f};
+    QList<PageLine> lines{makeLine({makeSpan(QStringLiteral("and 3"), {300, 1007, 545, 1074}, text),
+                                    makeSpan(QStringLiteral("rd"), {546, 1002, 573, 1046}, mark),
+                                    makeSpan(QStringLiteral(" grade"), {574, 1007, 900, 1074}, text)})};
+    splitLinesByHeight(lines);
+    ASSERT_EQ(lineTexts(lines), QStringList{QStringLiteral("and 3|rd| grade")});
+    EXPECT_EQ(lines[0].box, (PixelBox{300, 1007, 900, 1074}));
+    EXPECT_EQ(lines[0].spans[1].box, (PixelBox{546, 1007, 573, 1046}));
+    EXPECT_EQ(lines[0].spans[1].charBoxes.first().y0, 1007);
+    EXPECT_EQ(lines[0].spans[1].fontSize, 8.0f);
+
+    QList<PageLine> joined{makeLine(QStringLiteral("1998"), {100, 100, 200, 167}, text),
+                           makeLine(QStringLiteral("12"), {201, 95, 225, 135}, mark)};
+    joinMarksToLines(joined);
+    ASSERT_EQ(lineTexts(joined), QStringList{QStringLiteral("1998|12")});
+    EXPECT_EQ(joined[0].box, (PixelBox{100, 100, 225, 167}));
+    EXPECT_EQ(joined[0].spans[1].box, (PixelBox{201, 100, 225, 135}));
+}
+
 // A small mark the extraction left on a line of its own joins the line it
 // was drawn in: over a blank of that line, touching a word's end or the
 // start of a footnote's text. A mark over a letter, of the text's own size,
