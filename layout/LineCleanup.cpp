@@ -1,11 +1,21 @@
 // Line clean-up, walked through a small page at 300 dpi.
 //
 // The page has a heading "Report" printed twice 1 px apart (fake bold), a
-// two-column block whose line boxes overlap by a few pixels, and a table
-// with one cell (left 1000, top 1500, right 2000, bottom 1700).
+// two-column block whose line boxes overlap by a few pixels, a sentence
+// "(DMCA)  was" with a small raised "1" the extractor left on a line of its
+// own, and a table with one cell (left 1000, top 1500, right 2000, bottom
+// 1700).
 //
 //   dropEmptySpans     the extractor left a span " " at the end of a column
 //                      line: it goes, and the line box shrinks to its words.
+//   joinMarksToLines   the "1" (at most three characters, smaller than the
+//                      text, two thirds of it in the sentence's rows) lies
+//                      over the first blank after "(DMCA)": the sentence's
+//                      span is cut there, the blank goes and the line reads
+//                      "(DMCA)" "1" " was" (the mark's box kept within the
+//                      sentence's rows). A mark touching a word's end or
+//                      a footnote's first word joins the same way; one over
+//                      a letter (an accent) stays where it is.
 //   removeOverprints   the two "Report" spans sit in different lines; the
 //                      second lies inside the first and has the same text,
 //                      so it is marked merged (state 1) and the first gets
@@ -23,9 +33,17 @@
 //                      are cut between the spans where one reaches below the
 //                      other's top (splitInterleavedLines).
 //   with the table: splitLinesByHeight cuts "Total 12 pt | 24 pt figure"
-//                      into two lines; fitLinesToCells cuts a line that
-//                      enters the cell by 4 px back to x 1000 and splits a
-//                      line "Name  Value" crossing x 1000 between its spans;
+//                      into two lines, but keeps a run of another height
+//                      that touches its neighbour ("2010." with a raised
+//                      "12" drawn right after it, a big "T" then "HRESHOLD"
+//                      in small capitals) in the line, and the text after
+//                      it, as it keeps a footnote's text one blank after
+//                      its raised number; the smaller run's box is pulled
+//                      into the rows of its text, so that the line does not
+//                      reach into the one above. fitLinesToCells cuts a
+//                      line that enters the cell by 4 px back to x 1000 and
+//                      splits a line "Name  Value" crossing x 1000 between
+//                      its spans;
 //                      fitSpansToCells does the same inside a span, cutting
 //                      where the next cell's text starts (drawn back over the
 //                      run, a blank on the border, a gap past it) and keeping
@@ -667,27 +685,241 @@ void splitLineAt(QList<PageLine> &lines, int lineIndex, const QList<int> &indice
     recomputeLineBox(line);
 }
 
+namespace {
+
+bool sameHeight(const PixelBox &a, const PixelBox &b)
+{
+    return std::abs(a.y0 - b.y0) <= 5 && std::abs(a.y1 - b.y1) <= 5;
+}
+
+// The most characters of a footnote mark (a number, an asterisk, a dagger).
+constexpr int kMarkLength = 3;
+
+int heightOf(const PixelBox &box) { return box.y1 - box.y0; }
+
+// A footnote's number raised before its text, one blank apart: "8" then
+// " S2601A. Characteristics…". The mark is shorter than the text and ends a
+// quarter of the text's height above its bottom; the text's first letter
+// starts within half the text's height of the mark.
+bool leadsFootnote(const PageSpan &mark, const PageSpan &text)
+{
+    if (mark.text.isEmpty() || mark.text.size() > kMarkLength || mark.text.back().isSpace() || text.text.isEmpty() ||
+        !text.text.front().isSpace())
+        return false;
+    const int height = heightOf(text.box);
+    if (heightOf(mark.box) >= height || mark.box.y1 > text.box.y1 - height / 4)
+        return false;
+    const qsizetype n = std::min(text.text.size(), text.charBoxes.size());
+    qsizetype first = 0;
+    while (first < n && text.text.at(first).isSpace())
+        ++first;
+    return first < n && (text.charBoxes[first].x0 - mark.box.x1) * 2 <= height;
+}
+
+// Whether span b, next to span a in its line, belongs with a although its
+// height differs: a footnote mark after "2010.", the small capitals after a
+// big initial, a footnote's text after its mark. The two share a third of
+// the smaller height in y, and either no blank lies between them (the
+// extraction puts the blank it makes for a gap into the span after it) and
+// their boxes touch with a gap under a quarter of the smaller box's height
+// (well under a space), or a leads a footnote b.
+bool gluedToWord(const PageSpan &a, const PageSpan &b)
+{
+    const int smaller = std::min(heightOf(a.box), heightOf(b.box));
+    const int shared = std::min(a.box.y1, b.box.y1) - std::max(a.box.y0, b.box.y0);
+    if (a.text.isEmpty() || b.text.isEmpty() || smaller <= 0 || shared * 3 < smaller)
+        return false;
+    if (a.text.back().isSpace() || b.text.front().isSpace())
+        return leadsFootnote(a, b);
+    const int gap = std::max(a.box.x0, b.box.x0) - std::min(a.box.x1, b.box.x1); // negative when they overlap
+    return std::abs(gap) * 4 < smaller;
+}
+
+// Pulls the box of a small run that stays with its text (a raised number)
+// into the rows of that text, so that the few pixels a superscript reaches
+// above its line do not make the line collide with the line above.
+void keepWithinRows(PageSpan &span, const PixelBox &rows)
+{
+    span.box.y0 = std::max(span.box.y0, rows.y0);
+    span.box.y1 = std::min(span.box.y1, rows.y1);
+    for (PixelBox &c : span.charBoxes) {
+        c.y0 = std::max(c.y0, rows.y0);
+        c.y1 = std::min(c.y1, rows.y1);
+    }
+}
+
+} // namespace
+
 void splitLinesByHeight(QList<PageLine> &lines)
 {
     const int n = int(lines.size());
     for (int i = 0; i < n; ++i) {
         if (conv::stopIsRequested())
             return;
-        const QList<PageSpan> &spans = lines[i].spans;
-        if (spans.size() < 2)
+        if (lines[i].spans.size() < 2)
             continue;
-        int refY0 = spans[0].box.y0;
-        int refY1 = spans[0].box.y1;
+        QList<PageSpan> &spans = lines[i].spans;
+        // The heights a span may have to stay in the current piece: the
+        // piece's first span's, and those of spans glued to a neighbour, so
+        // that the text after a footnote mark stays too.
+        QList<PixelBox> heights{spans[0].box};
         QList<int> cuts;
+        bool clipped = false;
         for (int s = 1; s < spans.size(); ++s) {
-            if (std::abs(spans[s].box.y0 - refY0) > 5 || std::abs(spans[s].box.y1 - refY1) > 5) {
+            if (gluedToWord(spans[s - 1], spans[s])) {
+                PageSpan &smaller = heightOf(spans[s].box) < heightOf(spans[s - 1].box) ? spans[s] : spans[s - 1];
+                const PixelBox rows = &smaller == &spans[s] ? spans[s - 1].box : spans[s].box;
+                keepWithinRows(smaller, rows);
+                clipped = true;
+                heights.append(spans[s].box);
+                continue;
+            }
+            const PixelBox &box = spans[s].box;
+            if (std::none_of(heights.cbegin(), heights.cend(),
+                             [&box](const PixelBox &h) { return sameHeight(h, box); })) {
                 cuts.append(s);
-                refY0 = spans[s].box.y0;
-                refY1 = spans[s].box.y1;
+                heights = {box};
             }
         }
+        if (clipped)
+            recomputeLineBox(lines[i]);
         splitLineAt(lines, i, cuts);
     }
+}
+
+namespace {
+
+// The mark's size is at most this share of the size of the text it joins.
+constexpr float kMarkSizeRatio = 0.85f;
+
+// A mark is a line of one span of one to three characters and no blank (a
+// footnote number, an asterisk, a dagger) that another line may take in; a
+// blank the extraction put before it stands for a gap, so it stays.
+bool isMarkLine(const PageLine &line)
+{
+    if (line.spans.size() != 1)
+        return false;
+    const PageSpan &span = line.spans.first();
+    const qsizetype length = span.text.size();
+    return length > 0 && length <= kMarkLength && span.charBoxes.size() == length && span.fontSize > 0 &&
+           std::none_of(span.text.cbegin(), span.text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// Where a mark joins a span: before character `at`, the blanks [at, end) it
+// was drawn over going. `rows` is the height the two share.
+struct MarkPlace {
+    int line = -1;
+    int span = -1;
+    int at = 0;
+    int end = 0;
+    int rows = 0;
+};
+
+// How mark box m meets span `span` (left to right): false when it does not
+// touch it; `blocked` when it covers a character that is not a blank (an
+// accent on its letter, a repeat), so the mark stays where it is.
+bool markMeetsSpan(const PixelBox &m, const PageSpan &span, int touch, MarkPlace &place, bool &blocked)
+{
+    const int n = int(span.text.size());
+    const QList<PixelBox> &boxes = span.charBoxes;
+    if (n == 0 || boxes.size() != n || boxes.first().x0 > boxes.last().x0)
+        return false;
+    if (m.x0 > span.box.x1 + touch || m.x1 < span.box.x0 - touch)
+        return false;
+    int first = -1, last = -1;
+    for (int c = 0; c < n; ++c) {
+        const int covered = std::min(m.x1, boxes[c].x1) - std::max(m.x0, boxes[c].x0);
+        if (covered * 2 <= boxes[c].x1 - boxes[c].x0)
+            continue;
+        if (!span.text.at(c).isSpace()) {
+            blocked = true;
+            return false;
+        }
+        first = first < 0 ? c : first;
+        last = c;
+    }
+    if (first >= 0) {
+        place.at = first;
+        place.end = last + 1;
+        return true;
+    }
+    // Drawn between two characters or at an end: it has to touch one.
+    const int middle = m.x0 + m.x1;
+    int at = 0;
+    while (at < n && boxes[at].x0 + boxes[at].x1 < middle)
+        ++at;
+    const bool touchesLeft = at > 0 && std::abs(m.x0 - boxes[at - 1].x1) <= touch;
+    const bool touchesRight = at < n && std::abs(boxes[at].x0 - m.x1) <= touch;
+    if (!touchesLeft && !touchesRight)
+        return false;
+    place.at = place.end = at;
+    return true;
+}
+
+} // namespace
+
+void joinMarksToLines(QList<PageLine> &lines)
+{
+    const int n = int(lines.size());
+    // The lines near a mark are found through a grid of the line boxes; a
+    // host growing by a mark only grows over that mark, which no later mark
+    // joins (it is not larger than them).
+    std::vector<PixelBox> boxes;
+    boxes.reserve(std::size_t(n));
+    for (const PageLine &line : lines)
+        boxes.push_back(line.box);
+    ReachGrid grid(boxes);
+    std::vector<bool> joined(std::size_t(n), false);
+    for (int m = 0; m < n; ++m) {
+        if (conv::stopIsRequested())
+            break;
+        if (!isMarkLine(lines[m]))
+            continue;
+        const PageSpan &mark = lines[m].spans.first();
+        const PixelBox &mb = mark.box;
+        const int height = mb.y1 - mb.y0;
+        const int touch = std::max(1, height / 4);
+        const PixelBox reach{mb.x0 - touch, mb.y0, mb.x1 + touch, mb.y1};
+        MarkPlace best;
+        bool blocked = false;
+        grid.near(reach, [&](int l) {
+            const PageLine &host = lines[l];
+            if (blocked || l == m || joined[std::size_t(l)] || !boxesOverlap(host.box, reach))
+                return;
+            for (int s = 0; s < host.spanCount() && !blocked; ++s) {
+                const PageSpan &span = host.spans[s];
+                // Two thirds of the mark lie in the rows of a larger text.
+                const int rows = std::min(mb.y1, span.box.y1) - std::max(mb.y0, span.box.y0);
+                if (rows * 3 < height * 2 || mark.fontSize > span.fontSize * kMarkSizeRatio)
+                    continue;
+                MarkPlace place;
+                if (markMeetsSpan(mb, span, touch, place, blocked) && rows > best.rows) {
+                    place.line = l;
+                    place.span = s;
+                    place.rows = rows;
+                    best = place;
+                }
+            }
+        });
+        if (blocked || best.line < 0)
+            continue;
+        PageLine &host = lines[best.line];
+        const PageSpan span = host.spans[best.span];
+        QList<PageSpan> pieces;
+        if (best.at > 0)
+            pieces.append(spanPiece(span, 0, best.at));
+        pieces.append(mark);
+        keepWithinRows(pieces.last(), span.box);
+        if (best.end < span.text.size())
+            pieces.append(spanPiece(span, best.end, int(span.text.size())));
+        host.spans.removeAt(best.span);
+        for (int p = 0; p < pieces.size(); ++p)
+            host.spans.insert(best.span + p, pieces[p]);
+        recomputeLineBox(host);
+        lines[m].spans.clear();
+        joined[std::size_t(m)] = true;
+    }
+    lines.removeIf([](const PageLine &line) { return line.spans.isEmpty(); });
 }
 
 namespace {

@@ -5,7 +5,8 @@
 // place and returns early, leaving the list consistent but unfinished, when a
 // stop is requested.
 //
-// Standard order after extraction: dropEmptySpans, removeOverprints; then on
+// Standard order after extraction: dropEmptySpans, joinMarksToLines,
+// removeOverprints; then on
 // a page without table cells separateOverlappingLines, otherwise
 // splitLinesByHeight, removeOverprints, fitLinesToCells, fitSpansToCells.
 
@@ -35,6 +36,12 @@ void translateCells(QList<TableCell> &cells, int dx, int dy);
 // Removes spans whose text is only white space, and lines left without spans.
 void dropEmptySpans(QList<PageLine> &lines);
 
+// Moves a mark the extraction left on a line of its own (a footnote number
+// raised above its word's baseline, of a smaller size) into the line whose
+// text it touches or whose blanks it was drawn over, as a span of its own
+// beside that text; the blanks under it go. Lines left empty are removed.
+void joinMarksToLines(QList<PageLine> &lines);
+
 // Resolves text printed twice (fake bold, shadows) and spans of different
 // lines that overlap on one row; survivors of an offset copy become bold.
 void removeOverprints(QList<PageLine> &lines);
@@ -45,8 +52,11 @@ void resolveOverprint(PageSpan &a, PageSpan &b);
 // of `from`'s first character.
 void mergeSpanInto(PageSpan &into, const PageSpan &from);
 
-// Splits lines where the height of their spans changes by more than 5 px;
-// the new pieces are appended to the list.
+// Splits lines where the height of their spans changes by more than 5 px,
+// except after a span glued to the one before it (a footnote mark, small
+// capitals after a big initial: no gap, rows shared), whose smaller box is
+// kept within the rows of the other; the new pieces are appended to the
+// list.
 void splitLinesByHeight(QList<PageLine> &lines);
 // Cuts line `lineIndex` before each span index of `indices` (ascending):
 // every piece after the first is appended to the list, the first piece stays.

@@ -86,6 +86,7 @@ void placePictures(const LayoutPage &page, OfficePagePlan &plan)
 void cleanPageLines(LayoutPage &page, bool presentation)
 {
     dropEmptySpans(page.lines);
+    joinMarksToLines(page.lines);
     removeOverprints(page.lines);
     if (presentation || page.cells.isEmpty()) {
         separateOverlappingLines(page.lines);

@@ -216,6 +216,7 @@ bool XlsxOutput::fillSheet(Converter &converter, int ordinal, int pageNumber, co
     if (!options.eachPageIntoExcelSheet && options.retainOnlyTableContent)
         dropLinesOutsideTables(model.lines, model.tables);
     pagelayout::dropEmptySpans(model.lines);
+    pagelayout::joinMarksToLines(model.lines);
     pagelayout::removeOverprints(model.lines);
     if (model.tables.isEmpty()) {
         pagelayout::separateOverlappingLines(model.lines);

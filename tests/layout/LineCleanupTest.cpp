@@ -1,6 +1,7 @@
-// Line clean-up on hand-built lines: empty spans, overprinted copies and
-// merges, splits by height, overlapping lines, lines and spans fitted to
-// table cells, and a stop request in the middle of the work.
+// Line clean-up on hand-built lines: empty spans, marks joining their line,
+// overprinted copies and merges, splits by height (and the runs glued to
+// their word that stay), overlapping lines, lines and spans fitted to table
+// cells, and a stop request in the middle of the work.
 
 #include "LineCleanup.h"
 
@@ -228,6 +229,162 @@ TEST_F(LineCleanupTest, SplitLinesByHeightAppendsThePieces)
     EXPECT_EQ(lines[2].box, (PixelBox{210, 90, 300, 114}));
 }
 
+// A run of another height that touches its neighbour belongs to its word
+// (a footnote mark, small capitals after a big initial) and keeps the line
+// whole, as does a footnote's text one blank after its raised number; a
+// real gap, a label on the figure's baseline or rows barely shared still
+// cut.
+TEST_F(LineCleanupTest, SplitLinesByHeightKeepsRunsGluedToTheirWord)
+{
+    const SpanStyle text{"Arial", 9.0f}, mark{"Arial", 5.25f}, initial{"Verdana", 10.0f}, caps{"Verdana", 8.0f};
+    const struct {
+        const char *name;
+        PageLine line;
+        QStringList texts;
+    } cases[] = {
+        {"raised mark glued after its word, the sentence going on",
+         makeLine({makeSpan(QStringLiteral("2010."), {100, 100, 200, 137}, text),
+                   makeSpan(QStringLiteral("12"), {200, 100, 214, 121}, mark),
+                   makeSpan(QStringLiteral(" About"), {214, 100, 330, 137}, text)}),
+         {QStringLiteral("2010.|12| About")}},
+        {"sentence going on after a gap past the mark",
+         makeLine({makeSpan(QStringLiteral("2010."), {100, 100, 200, 137}, text),
+                   makeSpan(QStringLiteral("12"), {200, 100, 214, 121}, mark),
+                   makeSpan(QStringLiteral("About"), {230, 100, 330, 137}, text)}),
+         {QStringLiteral("2010.|12|About")}},
+        {"small capitals after a big initial",
+         makeLine({makeSpan(QStringLiteral("T"), {100, 200, 128, 251}, initial),
+                   makeSpan(QStringLiteral("HRESHOLD"), {128, 209, 400, 249}, caps)}),
+         {QStringLiteral("T|HRESHOLD")}},
+        {"label beside a big figure with a gap",
+         makeLine({makeSpan(QStringLiteral("Total"), {100, 300, 200, 312}),
+                   makeSpan(QStringLiteral("24"), {230, 290, 330, 314})}),
+         {QStringLiteral("Total"), QStringLiteral("24")}},
+        {"a mark glued to the label, then a big figure with a gap",
+         makeLine({makeSpan(QStringLiteral("Total"), {100, 300, 200, 324}),
+                   makeSpan(QStringLiteral("1"), {200, 300, 210, 314}, mark),
+                   makeSpan(QStringLiteral("24"), {260, 280, 400, 330})}),
+         {QStringLiteral("Total|1"), QStringLiteral("24")}},
+        {"a footnote's raised number, its text one blank after it",
+         makeLine({makeSpan(QStringLiteral("1"), {268, 1203, 277, 1219}, mark),
+                   makeSpan(QStringLiteral(" Age"), {277, 1204, 313, 1231}, text)}),
+         {QStringLiteral("1| Age")}},
+        {"a raised number far before the text",
+         makeLine({makeSpan(QStringLiteral("1"), {268, 1203, 277, 1219}, mark),
+                   makeSpan(QStringLiteral(" Age"), {277, 1204, 400, 1231}, text)}),
+         {QStringLiteral("1"), QStringLiteral(" Age")}},
+        {"a short label on the figure's baseline, one blank before it",
+         makeLine({makeSpan(QStringLiteral("No."), {100, 300, 160, 340}),
+                   makeSpan(QStringLiteral(" 24"), {160, 280, 220, 344})}),
+         {QStringLiteral("No."), QStringLiteral(" 24")}},
+        {"touching, but sharing too few rows",
+         makeLine({makeSpan(QStringLiteral("low"), {100, 400, 200, 412}),
+                   makeSpan(QStringLiteral("HIGH"), {200, 409, 260, 440})}),
+         {QStringLiteral("low"), QStringLiteral("HIGH")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<PageLine> lines{c.line};
+        splitLinesByHeight(lines);
+        EXPECT_EQ(lineTexts(lines), c.texts);
+        // Every span keeps its own box.
+        for (const PageLine &line : lines) {
+            for (const PageSpan &span : line.spans)
+                EXPECT_TRUE(boxInside(span.box, line.box));
+        }
+    }
+}
+
+// A raised number reaching a few pixels above its text stays within the
+// text's rows (it keeps its size), so its line does not reach into the line
+// above; the same holds for a mark joining a line.
+TEST_F(LineCleanupTest, RunsStayingWithTheirTextKeepWithinItsRows)
+{
+    const SpanStyle text{"Times", 12.0f}, mark{"Times", 8.0f};
+    QList<PageLine> lines{makeLine({makeSpan(QStringLiteral("and 3"), {300, 1007, 545, 1074}, text),
+                                    makeSpan(QStringLiteral("rd"), {546, 1002, 573, 1046}, mark),
+                                    makeSpan(QStringLiteral(" grade"), {574, 1007, 900, 1074}, text)})};
+    splitLinesByHeight(lines);
+    ASSERT_EQ(lineTexts(lines), QStringList{QStringLiteral("and 3|rd| grade")});
+    EXPECT_EQ(lines[0].box, (PixelBox{300, 1007, 900, 1074}));
+    EXPECT_EQ(lines[0].spans[1].box, (PixelBox{546, 1007, 573, 1046}));
+    EXPECT_EQ(lines[0].spans[1].charBoxes.first().y0, 1007);
+    EXPECT_EQ(lines[0].spans[1].fontSize, 8.0f);
+
+    QList<PageLine> joined{makeLine(QStringLiteral("1998"), {100, 100, 200, 167}, text),
+                           makeLine(QStringLiteral("12"), {201, 95, 225, 135}, mark)};
+    joinMarksToLines(joined);
+    ASSERT_EQ(lineTexts(joined), QStringList{QStringLiteral("1998|12")});
+    EXPECT_EQ(joined[0].box, (PixelBox{100, 100, 225, 167}));
+    EXPECT_EQ(joined[0].spans[1].box, (PixelBox{201, 100, 225, 135}));
+}
+
+// A small mark the extraction left on a line of its own joins the line it
+// was drawn in: over a blank of that line, touching a word's end or the
+// start of a footnote's text. A mark over a letter, of the text's own size,
+// apart from the text or above its rows stays where it is.
+TEST_F(LineCleanupTest, JoinMarksToLinesMovesSmallMarksIntoTheirLine)
+{
+    const SpanStyle text{"Garamond", 12.0f}, mark{"Garamond", 7.2f};
+    // "(DMCA)  was" has 20 px characters from x 100: blanks at 220 and 240.
+    const PageLine host = makeLine(QStringLiteral("(DMCA)  was"), {100, 100, 320, 167}, text);
+    const struct {
+        const char *name;
+        QList<PageLine> lines;
+        QStringList texts;
+    } cases[] = {
+        {"mark over the first of two blanks takes its place",
+         {host, makeLine(QStringLiteral("1"), {220, 102, 240, 142}, mark)},
+         {QStringLiteral("(DMCA)|1| was")}},
+        {"mark touching a word's end follows it",
+         {makeLine(QStringLiteral("1998"), {100, 100, 200, 167}, text),
+          makeLine(QStringLiteral("12"), {201, 100, 225, 140}, mark)},
+         {QStringLiteral("1998|12")}},
+        {"mark touching the start of a footnote's text leads it",
+         {makeLine(QStringLiteral("1"), {600, 831, 614, 871}, mark),
+          makeLine(QStringLiteral("Pub."), {614, 834, 700, 895}, text)},
+         {QStringLiteral("1|Pub.")}},
+        {"mark over a letter stays",
+         {host, makeLine(QStringLiteral("1"), {160, 102, 180, 142}, mark)},
+         {QStringLiteral("(DMCA)  was"), QStringLiteral("1")}},
+        {"mark of the text's own size stays",
+         {makeLine(QStringLiteral("1998"), {100, 100, 200, 167}, text),
+          makeLine(QStringLiteral("12"), {200, 100, 240, 167}, text)},
+         {QStringLiteral("1998"), QStringLiteral("12")}},
+        {"mark apart from the text stays",
+         {makeLine(QStringLiteral("1998"), {100, 100, 200, 167}, text),
+          makeLine(QStringLiteral("12"), {220, 100, 244, 140}, mark)},
+         {QStringLiteral("1998"), QStringLiteral("12")}},
+        {"mark above the text's rows stays",
+         {makeLine(QStringLiteral("1998"), {100, 100, 200, 167}, text),
+          makeLine(QStringLiteral("12"), {200, 70, 224, 110}, mark)},
+         {QStringLiteral("1998"), QStringLiteral("12")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<PageLine> lines = c.lines;
+        joinMarksToLines(lines);
+        EXPECT_EQ(lineTexts(lines), c.texts);
+        for (const PageLine &line : lines) {
+            PageLine fresh = line;
+            recomputeLineBox(fresh);
+            EXPECT_EQ(line.box, fresh.box); // the line box follows its spans
+            for (const PageSpan &span : line.spans)
+                EXPECT_EQ(span.text.size(), span.charBoxes.size());
+        }
+    }
+    // The mark keeps its own size and box beside the blank after it.
+    QList<PageLine> lines{host, makeLine(QStringLiteral("1"), {220, 102, 240, 142}, mark)};
+    joinMarksToLines(lines);
+    ASSERT_EQ(lines.size(), 1);
+    ASSERT_EQ(lines[0].spanCount(), 3);
+    EXPECT_EQ(lines[0].spans[1].fontSize, 7.2f);
+    EXPECT_EQ(lines[0].spans[1].box, (PixelBox{220, 102, 240, 142}));
+    EXPECT_EQ(lines[0].spans[0].box.x1, 220);
+    EXPECT_EQ(lines[0].spans[2].box.x0, 240);
+    EXPECT_EQ(lines[0].box, (PixelBox{100, 100, 320, 167}));
+}
+
 TEST_F(LineCleanupTest, SplitLineAtUsesOnlyIndicesInsideTheLine)
 {
     const PageLine abc = makeLine({makeSpan(QStringLiteral("a"), {0, 0, 10, 10}),
@@ -430,6 +587,7 @@ TEST_F(LineCleanupTest, StopRequestLeavesListsIntact)
     } operations[] = {
         {"dropEmptySpans", [](QList<PageLine> &l, const QList<TableCell> &) { dropEmptySpans(l); }},
         {"removeOverprints", [](QList<PageLine> &l, const QList<TableCell> &) { removeOverprints(l); }},
+        {"joinMarksToLines", [](QList<PageLine> &l, const QList<TableCell> &) { joinMarksToLines(l); }},
         {"splitLinesByHeight", [](QList<PageLine> &l, const QList<TableCell> &) { splitLinesByHeight(l); }},
         {"separateOverlappingLines", [](QList<PageLine> &l, const QList<TableCell> &) { separateOverlappingLines(l); }},
         {"fitLinesToCells", [](QList<PageLine> &l, const QList<TableCell> &c) { fitLinesToCells(l, c); }},

@@ -585,6 +585,62 @@ TEST_F(OfficePageDriverTest, LetterSpacedLinesKeepTheirSpacingInWordAndPowerPoin
     }
 }
 
+// A word set in two sizes stays one word in its table cell, the smaller
+// run keeping its size: small capitals after a big initial, a number raised
+// right after "2010." (a run of the word's line) and one drawn over the
+// blank after "Act" (a line of its own). A label beside a big figure with a
+// real gap is still cut from it.
+TEST_F(OfficePageDriverTest, RunsOfAnotherSizeTouchingTheirWordStayInItsCell)
+{
+    const QString marks = m_dir.filePath(QStringLiteral("marks.pdf"));
+    ASSERT_TRUE(PdfBuilder()
+                    .addPage("BT /F2 10 Tf 110 660 Td (T) Tj /F2 8 Tf (HRESHOLD) Tj ET "
+                             "BT /F1 10 Tf 210 660 Td (In 2010.) Tj /F1 6 Tf 4 Ts (12) Tj /F1 10 Tf 0 Ts ( more) Tj ET "
+                             "BT /F1 10 Tf 310 660 Td (C1) Tj ET BT /F1 10 Tf 110 610 Td (A2) Tj ET "
+                             "BT /F1 10 Tf 210 610 Td (Act  was) Tj ET BT /F1 6 Tf 224.45 614 Td (1) Tj ET "
+                             "BT /F1 10 Tf 310 610 Td (C2) Tj ET "
+                             "BT /F1 10 Tf 100 740 Td (Total) Tj /F1 24 Tf 32 0 Td (1234) Tj ET\n" +
+                             std::string(kStrokedRules))
+                    .save(marks));
+    ModelConverter converter(work());
+    ASSERT_EQ(converter.convertPdf(fileRecord(marks, output(), "1", 1), makeConversionOptions()), ConvSucceeded)
+        << qPrintable(converter.lastError());
+    const CPageInfo &page = *converter.document.Page(0);
+    const QList<const CTableInfo *> tables = tablesOf(page);
+    ASSERT_EQ(tables.size(), 1);
+    const CTableInfo &table = *tables.first();
+    QStringList texts;
+    float markSize = 0;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            texts.append(cellText(table, row, column));
+            const CTableCellRef &ref = table.CellAt(row, column);
+            for (int r = 0; ref.textIndex >= 0 && r < table.texts.at(ref.textIndex).size(); ++r) {
+                if (table.texts.at(ref.textIndex).at(r).text == QLatin1String("12"))
+                    markSize = table.texts.at(ref.textIndex).at(r).attr.size;
+            }
+        }
+    }
+    for (const char *word : {"THRESHOLD", "In 2010.12 more", "Act1 was"})
+        EXPECT_TRUE(texts.contains(QLatin1String(word))) << word << " in " << qPrintable(texts.join(u'|'));
+    for (const char *piece : {"T", "HRESHOLD", "12", "1", "In 2010."})
+        EXPECT_FALSE(texts.contains(QLatin1String(piece))) << piece << " in " << qPrintable(texts.join(u'|'));
+    EXPECT_EQ(markSize, 6.0f);
+    // The label and the figure are cut apart: the figure is not a run of
+    // the label's paragraph.
+    const QString path = m_dir.filePath(QStringLiteral("marks.docx"));
+    Converter writer{QString()};
+    ASSERT_EQ(writer.convertPdf(fileRecord(marks, path, "1", 1), makeConversionOptions()), ConvSucceeded)
+        << qPrintable(writer.lastError());
+    const QByteArray xml = entryBytes(readZipEntries(path), QStringLiteral("word/document.xml"));
+    const qsizetype label = xml.indexOf(">Total<");
+    ASSERT_GE(label, 0);
+    const qsizetype start = xml.lastIndexOf("<w:p>", label);
+    const QByteArray paragraph = xml.mid(start, xml.indexOf("</w:p>", label) - start);
+    EXPECT_FALSE(paragraph.contains("1234")) << paragraph.constData();
+    EXPECT_TRUE(xml.contains(">Total<") && xml.contains("1234</w:t>"));
+}
+
 // The presentation mode of the same driver: one slide per page, the slide
 // the size of the largest page, opened by LibreOffice Impress.
 TEST_F(OfficePageDriverTest, PresentationHasASlidePerPageOfTheLargestPageSize)
