@@ -972,6 +972,18 @@ bool renderWholePage(fz_context *ctx, PageData &data, fz_matrix ctm, fz_rect sci
     return ok;
 }
 
+// Whether a replay of the background (everything but the page's text) would
+// draw anything: a path, shading or picture left to the background, or one
+// nested in a tile or mask that may draw with its container.
+bool backgroundHasDrawing(const DisplayList &list)
+{
+    return std::any_of(list.nodes().begin(), list.nodes().end(), [](const DisplayNode &node) {
+        const bool draws = node.isPath() || node.kind == NodeKind::FillShade || node.kind == NodeKind::FillImage ||
+                           node.kind == NodeKind::FillImageMask;
+        return draws && (node.nested || node.disposition == pagelist::DrawnInBackground);
+    });
+}
+
 bool pageHasTextNodes(const DisplayList &list)
 {
     return std::any_of(list.nodes().begin(), list.nodes().end(),
@@ -1033,7 +1045,10 @@ bool extractPageData(fz_context *ctx, fz_document *doc, const ExtractRequest &re
     if (!request.picturesOnly && !newTextPage(ctx, pageRect, data))
         return false;
     const bool wholePage = request.picturesOnly && request.renderWholePage;
-    if ((request.renderBackground || wholePage) && !newWhitePixmap(ctx, backgroundBox, data))
+    // Whether the background waits until the list shows it would have ink.
+    const bool backgroundOnlyWithDrawing = request.renderBackground && request.skipInklessBackground && !wholePage;
+    if ((request.renderBackground || wholePage) && !backgroundOnlyWithDrawing &&
+        !newWhitePixmap(ctx, backgroundBox, data))
         return false;
 
     data.list = std::make_unique<DisplayList>(ctx);
@@ -1083,6 +1098,8 @@ bool extractPageData(fz_context *ctx, fz_document *doc, const ExtractRequest &re
         raiseMessage(ctx, "extractPageData stoped.");
         return false;
     }
+    if (backgroundOnlyWithDrawing && backgroundHasDrawing(*data.list) && !newWhitePixmap(ctx, backgroundBox, data))
+        return false;
     if (data.pagePixmap && !replaySplit(ctx, data, backgroundTransform, backgroundScissor, ReplayFilter::NonText))
         return false;
     if (conv::stopIsRequested()) {

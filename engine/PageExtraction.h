@@ -76,6 +76,10 @@ struct ExtractRequest {
     // Whether the driver uses the background picture; without it the page is
     // never rendered at the page resolution (same model, less work).
     bool renderBackground = true;
+    // With renderBackground: no background at all when nothing but text would
+    // be drawn on it (no path, shading or picture left in the background),
+    // for a driver that drops a background without ink anyway.
+    bool skipInklessBackground = false;
     // The background's pixel size for the page's pixel size at the page
     // resolution, when the driver keeps it smaller (the Office writers keep
     // pictures near 800 pixels: rendering larger would only be thrown

@@ -150,6 +150,9 @@ bool planPage(Converter &converter, const QString &workFolder, int pageNumber, c
         const KeptSize kept = KeptPictureSize(width, height, 24);
         return QSize(kept.width, kept.height);
     };
+    // A background without ink is dropped below; a watermark puts ink on
+    // every page.
+    request.skipInklessBackground = !options.applyWatermark;
     if (!converter.extractPageData(std::move(request)))
         return false;
     PageModel &model = converter.pageModel();

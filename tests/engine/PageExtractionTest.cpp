@@ -501,6 +501,42 @@ TEST_F(PageExtractionTest, WholePageRenderingForPictureOutput)
     EXPECT_TRUE(m_model.regions.isEmpty());
 }
 
+// A driver that drops a background without ink gets none for a page that
+// would draw nothing on it, and the rendered background otherwise.
+TEST_F(PageExtractionTest, InklessBackgroundIsNotRenderedWhenTheDriverDropsIt)
+{
+    const std::string text = "BT /F1 12 Tf 100 700 Td (Some text) Tj ET ";
+    struct Case {
+        const char *name;
+        std::string content;
+        bool skipInkless;
+        bool pictures;
+        bool rendered;
+    };
+    const Case cases[] = {
+        {"text alone", text, true, true, false},
+        {"text alone, background always wanted", text, false, true, true},
+        {"a filled shape", text + "0 0 1 rg 100 100 200 150 re f", true, false, true},
+        {"a picture left in the background", text + inlinePicture("100 0 0 100 100 500"), true, false, true},
+        {"a picture kept out of the background", text + inlinePicture("100 0 0 100 100 500"), true, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExtractRequest request = c.pictures ? withPictures() : ExtractRequest();
+        request.skipInklessBackground = c.skipInkless;
+        m_model = PageModel();
+        ASSERT_TRUE(extract(c.content, request));
+        EXPECT_EQ(m_data.pagePixmap != nullptr, c.rendered);
+        EXPECT_EQ(allText(), QStringLiteral("Some text|\n"));
+    }
+    // The shape is drawn in the background as before.
+    ExtractRequest request;
+    request.skipInklessBackground = true;
+    ASSERT_TRUE(extract(text + "0 0 1 rg 100 100 200 150 re f", request));
+    ASSERT_NE(m_data.pagePixmap, nullptr);
+    EXPECT_EQ(backgroundAt(150, 150), QColor(0, 0, 255));
+}
+
 TEST_F(PageExtractionTest, TextDriverSkipsTheBackground)
 {
     ExtractRequest request;

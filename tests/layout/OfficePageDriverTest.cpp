@@ -632,13 +632,17 @@ TEST_F(OfficePageDriverTest, RunsOfAnotherSizeTouchingTheirWordStayInItsCell)
     Converter writer{QString()};
     ASSERT_EQ(writer.convertPdf(fileRecord(marks, path, "1", 1), makeConversionOptions()), ConvSucceeded)
         << qPrintable(writer.lastError());
-    const QByteArray xml = entryBytes(readZipEntries(path), QStringLiteral("word/document.xml"));
+    const QByteArray document = entryBytes(readZipEntries(path), QStringLiteral("word/document.xml"));
+    // The paragraph's own runs: a text box anchored in it is not one.
+    QByteArray xml = document;
+    for (qsizetype box = xml.indexOf("<w:pict>"); box >= 0; box = xml.indexOf("<w:pict>", box))
+        xml.remove(box, xml.indexOf("</w:pict>", box) + 9 - box);
     const qsizetype label = xml.indexOf(">Total<");
     ASSERT_GE(label, 0);
     const qsizetype start = xml.lastIndexOf("<w:p>", label);
     const QByteArray paragraph = xml.mid(start, xml.indexOf("</w:p>", label) - start);
     EXPECT_FALSE(paragraph.contains("1234")) << paragraph.constData();
-    EXPECT_TRUE(xml.contains(">Total<") && xml.contains("1234</w:t>"));
+    EXPECT_TRUE(document.contains(">Total<") && document.contains("1234</w:t>"));
 }
 
 // The presentation mode of the same driver: one slide per page, the slide
