@@ -22,6 +22,13 @@
 // from its ranges, so overlapping ones would give a row more cells than the
 // table has columns, and readers would draw the extra cells (fill and all)
 // past the table's edge.
+//
+// A range also ends before the first cell of any other grid cell with
+// text, as a covered cell is not written: an empty strip at row 4 over
+// columns 0..2 would hide the entry "45" starting at row 4, column 2, and
+// becomes columns 0..1. A text whose first cell is covered all the same
+// (two grid cells starting at one place) is added to the text shown there,
+// so no text is lost.
 
 #include "DocModel.h"
 #include "GridCellText.h"
@@ -63,49 +70,77 @@ void alignText(const DocBox &text, const DocBox &cell, int resolution, CTableCel
 
 // Which cells of the table the merge ranges taken so far cover. A cell of
 // its own covers nothing: a range over it is written in its place, as
-// before, and breaks no row.
+// before, and breaks no row. The first cells of the grid cells with text
+// are known from the start, and no other range covers them.
 class MergeCoverage
 {
 public:
-    MergeCoverage(int rows, int columns) : m_columns(columns), m_covered(size_t(rows) * size_t(columns), 0) {}
+    MergeCoverage(int rows, int columns)
+        : m_columns(columns), m_owner(size_t(rows) * size_t(columns), -1), m_textStart(m_owner.size(), 0)
+    {
+    }
 
-    // The part of the wanted range that covers no cell taken before: its
-    // columns end before the first taken cell of its first row, its rows
-    // before the first row with a taken cell among those columns. A result
-    // of more than one cell is taken. A range whose first cell is taken
-    // already comes back as that one cell.
+    void MarkTextStart(int row, int column) { m_textStart[Index(row, column)] = 1; }
+
+    // The part of the wanted range that covers no cell taken before and no
+    // other text's first cell: its columns end before the first such cell
+    // of its first row, its rows before the first row with such a cell
+    // among those columns. A result of more than one cell is taken. A range
+    // whose first cell is taken already comes back as that one cell.
     CTableMerge Take(CTableMerge wanted)
     {
         if (IsTaken(wanted.firstRow, wanted.firstColumn))
             return CTableMerge{wanted.firstRow, wanted.firstRow, wanted.firstColumn, wanted.firstColumn};
         int lastColumn = wanted.firstColumn;
-        while (lastColumn < wanted.lastColumn && !IsTaken(wanted.firstRow, lastColumn + 1))
+        while (lastColumn < wanted.lastColumn && IsFree(wanted.firstRow, lastColumn + 1))
             ++lastColumn;
         int lastRow = wanted.firstRow;
         while (lastRow < wanted.lastRow && RowIsFree(lastRow + 1, wanted.firstColumn, lastColumn))
             ++lastRow;
         if (lastRow > wanted.firstRow || lastColumn > wanted.firstColumn) {
+            const int owner = int(Index(wanted.firstRow, wanted.firstColumn));
             for (int r = wanted.firstRow; r <= lastRow; ++r)
                 for (int c = wanted.firstColumn; c <= lastColumn; ++c)
-                    m_covered[Index(r, c)] = 1;
+                    m_owner[Index(r, c)] = owner;
         }
         return CTableMerge{wanted.firstRow, lastRow, wanted.firstColumn, lastColumn};
     }
 
+    bool IsTaken(int row, int column) const { return m_owner[Index(row, column)] >= 0; }
+    // The row * columns + column of the first cell of the range covering
+    // the cell; -1 when none does.
+    int OwnerOf(int row, int column) const { return m_owner[Index(row, column)]; }
+
 private:
     size_t Index(int row, int column) const { return size_t(row) * size_t(m_columns) + size_t(column); }
-    bool IsTaken(int row, int column) const { return m_covered[Index(row, column)] != 0; }
+    bool IsFree(int row, int column) const { return !IsTaken(row, column) && !m_textStart[Index(row, column)]; }
     bool RowIsFree(int row, int firstColumn, int lastColumn) const
     {
         for (int c = firstColumn; c <= lastColumn; ++c)
-            if (IsTaken(row, c))
+            if (!IsFree(row, c))
                 return false;
         return true;
     }
 
     int m_columns;
-    std::vector<char> m_covered;
+    std::vector<int> m_owner;
+    std::vector<char> m_textStart;
 };
+
+// Shows runs in the cell, after any text shown there already, as words of
+// their own.
+void addCellText(CTableInfo &table, CTableCellRef &ref, QList<CTableRun> runs)
+{
+    if (ref.textIndex < 0) {
+        table.texts.append(runs);
+        ref.textIndex = int(table.texts.size()) - 1;
+        return;
+    }
+    QList<CTableRun> &text = table.texts[ref.textIndex];
+    if (!text.isEmpty() && !runs.isEmpty())
+        runs.front().text.prepend(QLatin1Char(' '));
+    text += runs;
+}
 
 static_assert(int(gridcell::Left) == CellLeft && int(gridcell::Centre) == CellCenter && int(gridcell::Right) == CellRight);
 static_assert(int(gridcell::Top) == CellTop && int(gridcell::Middle) == CellMiddle && int(gridcell::Bottom) == CellBottom);
@@ -135,8 +170,16 @@ bool CDocModel::AddTable(const DocTableInput &input)
     MergeCoverage coverage(rows, columns);
 
     for (const DocGridCell &cell : input.gridCells) {
+        if (cell.row >= 0 && cell.column >= 0 && cell.row < rows && cell.column < columns &&
+            !gridcell::cellLines(cell, input.lines).isEmpty())
+            coverage.MarkTextStart(cell.row, cell.column);
+    }
+    // Grid cells may overlap: a line two of them hold shows in the first.
+    std::vector<bool> lineWritten(size_t(input.lines.size()), false);
+    for (const DocGridCell &cell : input.gridCells) {
         if (cell.row < 0 || cell.column < 0 || cell.row >= rows || cell.column >= columns)
             continue;
+        const bool firstCellTaken = coverage.IsTaken(cell.row, cell.column);
         const CTableMerge range =
             coverage.Take(CTableMerge{cell.row, std::min(rows - 1, cell.row + std::max(0, cell.extraRows)),
                                       cell.column, std::min(columns - 1, cell.column + std::max(0, cell.extraColumns))});
@@ -157,7 +200,14 @@ bool CDocModel::AddTable(const DocTableInput &input)
                 style.fillIndex = addUnique(table->fills, toColorRef(ruled.fill));
         }
 
-        const QList<const DocLine *> lines = gridcell::cellLines(cell, input.lines);
+        QList<const DocLine *> lines;
+        for (const DocLine *line : gridcell::cellLines(cell, input.lines)) {
+            const size_t index = size_t(line - input.lines.constData());
+            if (!lineWritten[index]) {
+                lineWritten[index] = true;
+                lines.append(line);
+            }
+        }
         QList<CTableRun> runs;
         for (int l = 0; l < lines.size(); ++l) {
             for (const DocSpan &span : lines[l]->spans) {
@@ -188,12 +238,15 @@ bool CDocModel::AddTable(const DocTableInput &input)
         if (gridcell::textBox(lines, &text))
             alignText(text, cell.box, input.resolution, &style);
 
+        if (firstCellTaken && !runs.isEmpty()) {
+            // The cell lies under another range: its text shows there.
+            addCellText(*table, table->cells[coverage.OwnerOf(cell.row, cell.column)], runs);
+            continue;
+        }
         CTableCellRef &ref = table->cells[cell.row * columns + cell.column];
         ref.styleIndex = addUnique(table->styles, style);
-        if (!runs.isEmpty()) {
-            table->texts.append(runs);
-            ref.textIndex = int(table->texts.size()) - 1;
-        }
+        if (!runs.isEmpty())
+            addCellText(*table, ref, runs);
     }
 
     CFrameInfo *flow = m_currentPage->TextFlow();

@@ -82,38 +82,6 @@ CSharedString cellText(const QList<const DocLine *> &lines)
     return text;
 }
 
-// The lines of a cell in reading order: rows top to bottom (a line whose
-// middle lies above the bottom of the row begun so far joins it), each row
-// left to right.
-QList<const DocLine *> inReadingOrder(QList<const DocLine *> lines)
-{
-    if (lines.size() < 2)
-        return lines;
-    const auto middle = [](const DocLine *line) { return line->box.y0 + line->box.y1; }; // doubled
-    std::stable_sort(lines.begin(), lines.end(),
-                     [&](const DocLine *a, const DocLine *b) { return middle(a) < middle(b); });
-    QList<const DocLine *> ordered;
-    qsizetype rowStart = 0;
-    int rowBottom = lines.first()->box.y1;
-    const auto closeRow = [&](qsizetype end) {
-        std::stable_sort(lines.begin() + rowStart, lines.begin() + end,
-                         [](const DocLine *a, const DocLine *b) { return a->box.x0 < b->box.x0; });
-        for (qsizetype i = rowStart; i < end; ++i)
-            ordered.append(lines[i]);
-        rowStart = end;
-    };
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (middle(lines[i]) >= 2 * rowBottom) {
-            closeRow(i);
-            rowBottom = lines[i]->box.y1;
-        } else {
-            rowBottom = std::max(rowBottom, lines[i]->box.y1);
-        }
-    }
-    closeRow(lines.size());
-    return ordered;
-}
-
 // The first span of the lines (textBox found one).
 const DocSpan &firstSpan(const QList<const DocLine *> &lines)
 {
@@ -177,7 +145,7 @@ bool CXlsxWriter::AddPage(int ordinal, int pageNumber, const DocTableInput &grid
         if (cell.tableCell >= 0 && cell.tableCell < grid.ruledCells.size())
             applyRuledCell(*this, cell, grid.ruledCells[cell.tableCell], style);
 
-        const QList<const DocLine *> lines = inReadingOrder(gridcell::cellLines(cell, grid.lines));
+        const QList<const DocLine *> lines = gridcell::inReadingOrder(gridcell::cellLines(cell, grid.lines));
         DocBox text;
         if (gridcell::textBox(lines, &text)) {
             style.font = std::max(0, AddFont(fontOf(firstSpan(lines))));
