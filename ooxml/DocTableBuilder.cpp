@@ -23,12 +23,12 @@
 // table has columns, and readers would draw the extra cells (fill and all)
 // past the table's edge.
 //
-// A range also ends before the first cell of any other grid cell with
-// text, as a covered cell is not written: an empty strip at row 4 over
-// columns 0..2 would hide the entry "45" starting at row 4, column 2, and
-// becomes columns 0..1. A text whose first cell is covered all the same
-// (two grid cells starting at one place) is added to the text shown there,
-// so no text is lost.
+// The range of an empty grid cell also ends before the first cell of any
+// grid cell with text, as a covered cell is not written: an empty strip at
+// row 4 over columns 0..2 would hide the entry "45" starting at row 4,
+// column 2, and becomes columns 0..1. A text keeps its range (its words
+// need the room); a text whose first cell an earlier text's range covers is
+// added to that text, so no text is lost.
 
 #include "DocModel.h"
 #include "GridCellText.h"
@@ -71,7 +71,7 @@ void alignText(const DocBox &text, const DocBox &cell, int resolution, CTableCel
 // Which cells of the table the merge ranges taken so far cover. A cell of
 // its own covers nothing: a range over it is written in its place, as
 // before, and breaks no row. The first cells of the grid cells with text
-// are known from the start, and no other range covers them.
+// are known from the start, and no range of an empty cell covers them.
 class MergeCoverage
 {
 public:
@@ -82,20 +82,21 @@ public:
 
     void MarkTextStart(int row, int column) { m_textStart[Index(row, column)] = 1; }
 
-    // The part of the wanted range that covers no cell taken before and no
-    // other text's first cell: its columns end before the first such cell
-    // of its first row, its rows before the first row with such a cell
-    // among those columns. A result of more than one cell is taken. A range
-    // whose first cell is taken already comes back as that one cell.
-    CTableMerge Take(CTableMerge wanted)
+    // The part of the wanted range that covers no cell taken before (and,
+    // for an empty cell, no text's first cell): its columns end before the
+    // first such cell of its first row, its rows before the first row with
+    // such a cell among those columns. A result of more than one cell is
+    // taken. A range whose first cell is taken already comes back as that
+    // one cell.
+    CTableMerge Take(CTableMerge wanted, bool empty)
     {
         if (IsTaken(wanted.firstRow, wanted.firstColumn))
             return CTableMerge{wanted.firstRow, wanted.firstRow, wanted.firstColumn, wanted.firstColumn};
         int lastColumn = wanted.firstColumn;
-        while (lastColumn < wanted.lastColumn && IsFree(wanted.firstRow, lastColumn + 1))
+        while (lastColumn < wanted.lastColumn && IsFree(wanted.firstRow, lastColumn + 1, empty))
             ++lastColumn;
         int lastRow = wanted.firstRow;
-        while (lastRow < wanted.lastRow && RowIsFree(lastRow + 1, wanted.firstColumn, lastColumn))
+        while (lastRow < wanted.lastRow && RowIsFree(lastRow + 1, wanted.firstColumn, lastColumn, empty))
             ++lastRow;
         if (lastRow > wanted.firstRow || lastColumn > wanted.firstColumn) {
             const int owner = int(Index(wanted.firstRow, wanted.firstColumn));
@@ -113,11 +114,14 @@ public:
 
 private:
     size_t Index(int row, int column) const { return size_t(row) * size_t(m_columns) + size_t(column); }
-    bool IsFree(int row, int column) const { return !IsTaken(row, column) && !m_textStart[Index(row, column)]; }
-    bool RowIsFree(int row, int firstColumn, int lastColumn) const
+    bool IsFree(int row, int column, bool empty) const
+    {
+        return !IsTaken(row, column) && !(empty && m_textStart[Index(row, column)]);
+    }
+    bool RowIsFree(int row, int firstColumn, int lastColumn, bool empty) const
     {
         for (int c = firstColumn; c <= lastColumn; ++c)
-            if (!IsFree(row, c))
+            if (!IsFree(row, c, empty))
                 return false;
         return true;
     }
@@ -169,20 +173,24 @@ bool CDocModel::AddTable(const DocTableInput &input)
         table->cells[i] = CTableCellRef();
     MergeCoverage coverage(rows, columns);
 
-    for (const DocGridCell &cell : input.gridCells) {
-        if (cell.row >= 0 && cell.column >= 0 && cell.row < rows && cell.column < columns &&
-            !gridcell::cellLines(cell, input.lines).isEmpty())
+    std::vector<bool> holdsText(size_t(input.gridCells.size()), false);
+    for (qsizetype i = 0; i < input.gridCells.size(); ++i) {
+        const DocGridCell &cell = input.gridCells[i];
+        holdsText[size_t(i)] = !gridcell::cellLines(cell, input.lines).isEmpty();
+        if (holdsText[size_t(i)] && cell.row >= 0 && cell.column >= 0 && cell.row < rows && cell.column < columns)
             coverage.MarkTextStart(cell.row, cell.column);
     }
     // Grid cells may overlap: a line two of them hold shows in the first.
     std::vector<bool> lineWritten(size_t(input.lines.size()), false);
-    for (const DocGridCell &cell : input.gridCells) {
+    for (qsizetype i = 0; i < input.gridCells.size(); ++i) {
+        const DocGridCell &cell = input.gridCells[i];
         if (cell.row < 0 || cell.column < 0 || cell.row >= rows || cell.column >= columns)
             continue;
         const bool firstCellTaken = coverage.IsTaken(cell.row, cell.column);
         const CTableMerge range =
             coverage.Take(CTableMerge{cell.row, std::min(rows - 1, cell.row + std::max(0, cell.extraRows)),
-                                      cell.column, std::min(columns - 1, cell.column + std::max(0, cell.extraColumns))});
+                                      cell.column, std::min(columns - 1, cell.column + std::max(0, cell.extraColumns))},
+                          !holdsText[size_t(i)]);
         if (range.lastRow > range.firstRow || range.lastColumn > range.firstColumn)
             table->merges.Add(range);
 

@@ -492,11 +492,12 @@ TEST(DocModel, TableShowsEveryLineWhereGridCellsOverlap)
          {credit, makeGridCell(1, 0, DocBox{0, 50, 300, 100}, -1, -1, 0, 2), entry},
          {{0, 0, "Credit"}, {1, 2, "45"}},
          1, 0, 1, 1},
-        // So does a text's range wanted over both rows: it keeps row 0.
+        // A text keeps its range over another text's first cell, and the
+        // other text joins it.
         {"text range over a text's first cell",
          {makeGridCell(0, 0, DocBox{0, 0, 300, 100}, 0, -1, 1, 2), entry},
-         {{0, 0, "Credit"}, {1, 2, "45"}},
-         0, 0, 0, 2},
+         {{0, 0, "Credit 45"}},
+         0, 0, 1, 2},
         // Two grid cells starting at one place: both texts show there.
         {"two texts at one place", {credit, makeGridCell(0, 0, DocBox{0, 0, 100, 50}, 1)}, {{0, 0, "Credit 45"}}, 0,
          0, 0, 0},
