@@ -36,6 +36,7 @@ DocGridCell toDocGridCell(const GridCell &cell)
     copy.contentKind = cell.contentKind;
     copy.contentLine = cell.contentLine;
     copy.tableCell = cell.tableCell;
+    copy.strayLines = cell.strayLines;
     static_assert(LeftEdge == 0 && TopEdge == 1 && RightEdge == 2 && BottomEdge == 3,
                   "the builders keep shared edges as left, top, right, bottom");
     for (int side = 0; side < 4; ++side)

@@ -59,17 +59,22 @@ void EpubTextFlow::addLines(const QList<PageLine> &lines, const QList<GridCell> 
     int previous = -1;
     for (const GridCell &cell : cells) {
         QList<int> named;
-        if (cell.contentKind == TextContent) {
+        if (cell.contentKind == TextContent && cell.strayLines.isEmpty()) {
             named.append(cell.contentLine);
-        } else if (cell.contentKind == SeveralTexts) {
-            // A block the grid could not part: its lines in reading order,
-            // so no text is lost.
+        } else if (cell.contentKind != EmptyContent || !cell.strayLines.isEmpty()) {
+            // A block the grid could not part, or a cell with lines no block
+            // holds whole: its lines in reading order, so no text is lost.
             const PixelBox area{cell.x0, cell.y0, cell.x1, cell.y1};
             for (int i = 0; i < lines.size(); ++i) {
                 const PixelBox &box = lines.at(i).box;
-                if (box.x0 >= area.x0 && box.x1 <= area.x1 && box.y0 >= area.y0 && box.y1 <= area.y1)
+                if (cell.contentKind == SeveralTexts && box.x0 >= area.x0 && box.x1 <= area.x1 &&
+                    box.y0 >= area.y0 && box.y1 <= area.y1)
                     named.append(i);
             }
+            if (cell.contentKind == TextContent)
+                named.append(cell.contentLine);
+            named += cell.strayLines;
+            named.removeIf([&lines](int index) { return index < 0 || index >= lines.size(); });
             std::sort(named.begin(), named.end(), [&lines](int a, int b) {
                 const PixelBox &p = lines.at(a).box;
                 const PixelBox &q = lines.at(b).box;

@@ -38,6 +38,10 @@
 //     free positions left and right of the table run down to the region's
 //     bottom (a 1 x 2 empty grid cell on each side) and the strip below the
 //     table becomes one empty grid cell of 2 x 1.
+//  6. Every line lies whole in some block here. Where it does not (a line
+//     reaching past an inner cell its block was cut around, a line no item
+//     because it overlaps another), the grid cell holding most of its box
+//     shows it as a stray line (step 8.1).
 //
 // For text without table cells (freeTextTables) two more steps run. Step
 // 1.1 joins a line into the line right above it when it goes on with its
@@ -1322,6 +1326,51 @@ bool fillGridGaps(QList<GridCell> &cells, const LayoutGrid &grid, const Rect &re
     return true;
 }
 
+// Step 8.1: every line of the region is shown by some grid cell. A block
+// cut around an inner cell can miss a line that reaches past the cell's
+// edge: "Credit for child care ... Form 2441" (180,417)-(1279,460) beside
+// an entry box (1325,411)-(1416,452) becomes the pieces (136,411)-(1325,452)
+// left of the box and (136,452)-(1747,466) below it, and neither holds the
+// line whole. A line overlapping an earlier one is no item and no block's.
+// Such a line goes to the cell whose box holds the most of it (here the
+// left piece, 35 of its 43 rows) as a stray line of that cell.
+void placeStrayLines(QList<GridCell> &cells, const GridWork &work)
+{
+    if (!work.lines)
+        return;
+    const QList<PageLine> &lines = *work.lines;
+    QList<bool> shown(lines.size(), false);
+    QList<Rect> severalBoxes;
+    for (const GridCell &cell : std::as_const(cells)) {
+        if (cell.contentKind == TextContent && cell.contentLine >= 0 && cell.contentLine < lines.size())
+            shown[cell.contentLine] = true;
+        else if (cell.contentKind == SeveralTexts)
+            severalBoxes.append(Rect{cell.x0, cell.y0, cell.x1, cell.y1});
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        const Rect box = normalised(lines.at(i).box);
+        if (shown[i] || !overlapsWithArea(work.region, box))
+            continue;
+        if (std::any_of(severalBoxes.cbegin(), severalBoxes.cend(),
+                        [&](const Rect &several) { return contains(several, box); }))
+            continue;
+        GridCell *best = nullptr;
+        long long bestArea = 0;
+        for (GridCell &cell : cells) {
+            const Rect common = intersection(box, Rect{cell.x0, cell.y0, cell.x1, cell.y1});
+            if (!hasArea(common))
+                continue;
+            const long long area = (long long)width(common) * height(common);
+            if (area > bestArea) {
+                best = &cell;
+                bestArea = area;
+            }
+        }
+        if (best)
+            best->strayLines.append(i);
+    }
+}
+
 // Step 9.
 void sortByPosition(QList<GridCell> &cells)
 {
@@ -1382,6 +1431,7 @@ bool buildLayoutGrid(int x0, int y0, int x1, int y1, const QList<PageLine> *line
     QList<GridCell> resultCells = makeGridCells(work, result);
     if (!fillGridGaps(resultCells, result, work.region))
         return false;
+    placeStrayLines(resultCells, work);
     sortByPosition(resultCells);
 
     *grid = result;

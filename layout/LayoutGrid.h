@@ -40,6 +40,10 @@ struct GridCell {
     int contentKind = EmptyContent;
     int tableCell = -1;                  // smallest caller's table cell containing the block
     std::uint8_t sharedEdges[4] = {};    // 1 when the block's edge equals that table cell's
+    // Lines of the caller's list that no block holds whole and whose box
+    // lies mostly in this cell (see placeStrayLines in LayoutGrid.cpp); the
+    // cell shows them with its own text, in reading order.
+    QList<int> strayLines;
 };
 
 struct GridOptions {

@@ -51,6 +51,9 @@ struct DocGridCell
     // Left, top, right, bottom: 1 when the block's edge lies on that edge of
     // its ruled cell (only such edges take the cell's rules).
     std::uint8_t sharedEdges[4] = {};
+    // Lines no block of the grid holds whole that lie mostly in this cell:
+    // shown with the cell's own text.
+    QList<int> strayLines;
 };
 
 // One column of a text band's strip: its lines and layout-grid cells (page

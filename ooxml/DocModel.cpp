@@ -27,6 +27,7 @@
 
 #include "DocModel.h"
 
+#include "GridCellText.h"
 #include "OoxmlNames.h"
 
 #include <QFile>
@@ -329,38 +330,56 @@ bool CDocModel::FillParagraphs(CFrameInfo *frame, const QList<DocLine> &lines, c
     int previousRow = 0;
     int previousEnd = 0;
     for (const DocGridCell &cell : cells) {
-        if (cell.contentKind != DocGridCell::OneLine || cell.contentLine < 0 || cell.contentLine >= lines.size())
+        // A cell's one line and the lines no block of the grid holds whole
+        // that lie mostly in it; blocks of several lines are left out.
+        QList<const DocLine *> cellText;
+        if (cell.contentKind == DocGridCell::OneLine && cell.contentLine >= 0 && cell.contentLine < lines.size())
+            cellText.append(&lines[cell.contentLine]);
+        for (int index : cell.strayLines) {
+            if (index >= 0 && index < lines.size())
+                cellText.append(&lines[index]);
+        }
+        if (cellText.isEmpty())
             continue;
+        if (cellText.size() > 1)
+            cellText = gridcell::inReadingOrder(cellText);
         if (!started || cell.row != previousRow) {
             endParagraph();
             newParagraph = true;
         }
         started = true;
         previousRow = cell.row;
-        for (const DocSpan &span : lines[cell.contentLine].spans) {
-            if (isWingdingsBullet(span))
-                continue;
-            const int top = std::max(ToTwips(span.box.y0), position);
-            const int bottom = std::max(ToTwips(span.box.y1), position);
-            if (newParagraph) {
-                newParagraph = false;
-                previousEnd = originX;
-                open = std::make_unique<CLineInfo>();
-                open->top = top;
-                open->bottom = bottom;
-            }
-            const int attr = AddTextAttr(attributesOf(span));
-            open->top = std::min(open->top, top);
-            open->bottom = std::max(open->bottom, bottom);
-            if (span.box.x0 > previousEnd) {
-                const int tabs = int((span.box.x0 - previousEnd) / tabPixels);
-                if (tabs > 0) {
-                    open->AddRun(QString(tabs, QLatin1Char('\t')), open->runTexts.isEmpty() ? m_defaultTextAttr : attr);
-                    open->tabTargets.Add(ToTwips(span.box.x0 - originX));
+        for (const DocLine *line : std::as_const(cellText)) {
+            bool lineStart = line != cellText.front();
+            for (const DocSpan &span : line->spans) {
+                if (isWingdingsBullet(span))
+                    continue;
+                const int top = std::max(ToTwips(span.box.y0), position);
+                const int bottom = std::max(ToTwips(span.box.y1), position);
+                if (newParagraph) {
+                    newParagraph = false;
+                    previousEnd = originX;
+                    open = std::make_unique<CLineInfo>();
+                    open->top = top;
+                    open->bottom = bottom;
                 }
+                const int attr = AddTextAttr(attributesOf(span));
+                open->top = std::min(open->top, top);
+                open->bottom = std::max(open->bottom, bottom);
+                if (span.box.x0 > previousEnd) {
+                    const int tabs = int((span.box.x0 - previousEnd) / tabPixels);
+                    if (tabs > 0) {
+                        open->AddRun(QString(tabs, QLatin1Char('\t')),
+                                     open->runTexts.isEmpty() ? m_defaultTextAttr : attr);
+                        open->tabTargets.Add(ToTwips(span.box.x0 - originX));
+                        lineStart = false;
+                    }
+                }
+                // Lines of one cell stay apart as words.
+                open->AddRun(lineStart ? QLatin1Char(' ') + span.text : span.text, attr);
+                lineStart = false;
+                previousEnd = span.box.x1;
             }
-            open->AddRun(span.text, attr);
-            previousEnd = span.box.x1;
         }
     }
     endParagraph();

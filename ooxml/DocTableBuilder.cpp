@@ -13,7 +13,9 @@
 // and below: centred; its line height is 80 px = 19 points (text bottom minus
 // cell top).
 //
-// Merge ranges never overlap (see MergeCoverage.h).
+// Merge ranges never overlap, and an empty cell's range never hides a
+// text (see MergeCoverage.h). A text whose first cell an earlier text's
+// range covers is added to that text, so no text is lost.
 
 #include "DocModel.h"
 #include "GridCellText.h"
@@ -54,6 +56,21 @@ void alignText(const DocBox &text, const DocBox &cell, int resolution, CTableCel
     style->lineHeight = pointsOf(text.y1 - cell.y0, resolution);
 }
 
+// Shows runs in the cell, after any text shown there already, as words of
+// their own.
+void addCellText(CTableInfo &table, CTableCellRef &ref, QList<CTableRun> runs)
+{
+    if (ref.textIndex < 0) {
+        table.texts.append(runs);
+        ref.textIndex = int(table.texts.size()) - 1;
+        return;
+    }
+    QList<CTableRun> &text = table.texts[ref.textIndex];
+    if (!text.isEmpty() && !runs.isEmpty())
+        runs.front().text.prepend(QLatin1Char(' '));
+    text += runs;
+}
+
 static_assert(int(gridcell::Left) == CellLeft && int(gridcell::Centre) == CellCenter && int(gridcell::Right) == CellRight);
 static_assert(int(gridcell::Top) == CellTop && int(gridcell::Middle) == CellMiddle && int(gridcell::Bottom) == CellBottom);
 
@@ -81,11 +98,24 @@ bool CDocModel::AddTable(const DocTableInput &input)
         table->cells[i] = CTableCellRef();
     gridcell::MergeCoverage coverage(rows, columns);
 
-    for (const DocGridCell &cell : input.gridCells) {
+    std::vector<bool> holdsText(size_t(input.gridCells.size()), false);
+    for (qsizetype i = 0; i < input.gridCells.size(); ++i) {
+        const DocGridCell &cell = input.gridCells[i];
+        holdsText[size_t(i)] = !gridcell::cellLines(cell, input.lines).isEmpty();
+        if (holdsText[size_t(i)] && cell.row >= 0 && cell.column >= 0 && cell.row < rows && cell.column < columns)
+            coverage.MarkTextStart(cell.row, cell.column);
+    }
+    // Grid cells may overlap: a line two of them hold shows in the first.
+    std::vector<bool> lineWritten(size_t(input.lines.size()), false);
+    for (qsizetype i = 0; i < input.gridCells.size(); ++i) {
+        const DocGridCell &cell = input.gridCells[i];
         if (cell.row < 0 || cell.column < 0 || cell.row >= rows || cell.column >= columns)
             continue;
-        const gridcell::CellRange taken = coverage.Take(gridcell::CellRange{
-            cell.row, cell.row + std::max(0, cell.extraRows), cell.column, cell.column + std::max(0, cell.extraColumns)});
+        const bool firstCellTaken = coverage.IsTaken(cell.row, cell.column);
+        const gridcell::CellRange taken = coverage.Take(
+            gridcell::CellRange{cell.row, cell.row + std::max(0, cell.extraRows), cell.column,
+                                cell.column + std::max(0, cell.extraColumns)},
+            !holdsText[size_t(i)]);
         const CTableMerge range{taken.firstRow, taken.lastRow, taken.firstColumn, taken.lastColumn};
         if (range.lastRow > range.firstRow || range.lastColumn > range.firstColumn)
             table->merges.Add(range);
@@ -104,7 +134,14 @@ bool CDocModel::AddTable(const DocTableInput &input)
                 style.fillIndex = addUnique(table->fills, toColorRef(ruled.fill));
         }
 
-        const QList<const DocLine *> lines = gridcell::cellLines(cell, input.lines);
+        QList<const DocLine *> lines;
+        for (const DocLine *line : gridcell::cellLines(cell, input.lines)) {
+            const size_t index = size_t(line - input.lines.constData());
+            if (!lineWritten[index]) {
+                lineWritten[index] = true;
+                lines.append(line);
+            }
+        }
         QList<CTableRun> runs;
         for (int l = 0; l < lines.size(); ++l) {
             for (const DocSpan &span : lines[l]->spans) {
@@ -135,12 +172,15 @@ bool CDocModel::AddTable(const DocTableInput &input)
         if (gridcell::textBox(lines, &text))
             alignText(text, cell.box, input.resolution, &style);
 
+        if (firstCellTaken && !runs.isEmpty()) {
+            // The cell lies under another range: its text shows there.
+            addCellText(*table, table->cells[coverage.OwnerOf(cell.row, cell.column)], runs);
+            continue;
+        }
         CTableCellRef &ref = table->cells[cell.row * columns + cell.column];
         ref.styleIndex = addUnique(table->styles, style);
-        if (!runs.isEmpty()) {
-            table->texts.append(runs);
-            ref.textIndex = int(table->texts.size()) - 1;
-        }
+        if (!runs.isEmpty())
+            addCellText(*table, ref, runs);
     }
 
     CFrameInfo *flow = m_currentPage->TextFlow();

@@ -10,6 +10,38 @@ bool nearlyEqual(int a, int b) { return std::min(a, b) > 0.9 * std::max(a, b); }
 
 } // namespace
 
+// The lines of a cell in reading order: rows top to bottom (a line whose
+// middle lies above the bottom of the row begun so far joins it), each row
+// left to right.
+QList<const DocLine *> inReadingOrder(QList<const DocLine *> lines)
+{
+    if (lines.size() < 2)
+        return lines;
+    const auto middle = [](const DocLine *line) { return line->box.y0 + line->box.y1; }; // doubled
+    std::stable_sort(lines.begin(), lines.end(),
+                     [&](const DocLine *a, const DocLine *b) { return middle(a) < middle(b); });
+    QList<const DocLine *> ordered;
+    qsizetype rowStart = 0;
+    int rowBottom = lines.first()->box.y1;
+    const auto closeRow = [&](qsizetype end) {
+        std::stable_sort(lines.begin() + rowStart, lines.begin() + end,
+                         [](const DocLine *a, const DocLine *b) { return a->box.x0 < b->box.x0; });
+        for (qsizetype i = rowStart; i < end; ++i)
+            ordered.append(lines[i]);
+        rowStart = end;
+    };
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (middle(lines[i]) >= 2 * rowBottom) {
+            closeRow(i);
+            rowBottom = lines[i]->box.y1;
+        } else {
+            rowBottom = std::max(rowBottom, lines[i]->box.y1);
+        }
+    }
+    closeRow(lines.size());
+    return ordered;
+}
+
 QList<const DocLine *> cellLines(const DocGridCell &cell, const QList<DocLine> &lines)
 {
     QList<const DocLine *> found;
@@ -23,7 +55,13 @@ QList<const DocLine *> cellLines(const DocGridCell &cell, const QList<DocLine> &
                 found.append(&line);
         }
     }
-    return found;
+    if (cell.strayLines.isEmpty())
+        return found;
+    for (int index : cell.strayLines) {
+        if (index >= 0 && index < lines.size() && !found.contains(&lines[index]))
+            found.append(&lines[index]);
+    }
+    return inReadingOrder(found);
 }
 
 bool textBox(const QList<const DocLine *> &lines, DocBox *box)

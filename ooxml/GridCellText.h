@@ -26,8 +26,14 @@ struct TextPlacement
     int indentPixels = 0; // from the edge the text is aligned to; 0 when centred
 };
 
+// The lines of a cell in reading order: rows top to bottom (a line whose
+// middle lies above the bottom of the row begun so far joins it), each row
+// left to right.
+QList<const DocLine *> inReadingOrder(QList<const DocLine *> lines);
+
 // The lines a grid cell shows: its one line, or every line whose centre lies
-// inside a block of several lines.
+// inside a block of several lines, and its stray lines; with stray lines,
+// in reading order.
 QList<const DocLine *> cellLines(const DocGridCell &cell, const QList<DocLine> &lines);
 
 // The union of the spans' boxes of the lines; false when there is no span.

@@ -12,7 +12,8 @@
 // x 0..1200: right gap 20, left gap 1000, so the text is right aligned with
 // an indent of 20 px = 5 points, and "Total" becomes a shared string with
 // one run whose index goes to A1 only. A merge never reaches into cells an
-// earlier merge of the page covers (MergeCoverage.h).
+// earlier merge of the page covers, and an empty cell's merge never hides a
+// text's first cell (MergeCoverage.h).
 
 #include "GridCellText.h"
 #include "MergeCoverage.h"
@@ -84,38 +85,6 @@ CSharedString cellText(const QList<const DocLine *> &lines)
     return text;
 }
 
-// The lines of a cell in reading order: rows top to bottom (a line whose
-// middle lies above the bottom of the row begun so far joins it), each row
-// left to right.
-QList<const DocLine *> inReadingOrder(QList<const DocLine *> lines)
-{
-    if (lines.size() < 2)
-        return lines;
-    const auto middle = [](const DocLine *line) { return line->box.y0 + line->box.y1; }; // doubled
-    std::stable_sort(lines.begin(), lines.end(),
-                     [&](const DocLine *a, const DocLine *b) { return middle(a) < middle(b); });
-    QList<const DocLine *> ordered;
-    qsizetype rowStart = 0;
-    int rowBottom = lines.first()->box.y1;
-    const auto closeRow = [&](qsizetype end) {
-        std::stable_sort(lines.begin() + rowStart, lines.begin() + end,
-                         [](const DocLine *a, const DocLine *b) { return a->box.x0 < b->box.x0; });
-        for (qsizetype i = rowStart; i < end; ++i)
-            ordered.append(lines[i]);
-        rowStart = end;
-    };
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (middle(lines[i]) >= 2 * rowBottom) {
-            closeRow(i);
-            rowBottom = lines[i]->box.y1;
-        } else {
-            rowBottom = std::max(rowBottom, lines[i]->box.y1);
-        }
-    }
-    closeRow(lines.size());
-    return ordered;
-}
-
 // The first span of the lines (textBox found one).
 const DocSpan &firstSpan(const QList<const DocLine *> &lines)
 {
@@ -167,12 +136,19 @@ bool CXlsxWriter::AddPage(int ordinal, int pageNumber, const DocTableInput &grid
 
     gridcell::MergeCoverage coverage(rows, columns);
     for (const DocGridCell &cell : grid.gridCells) {
+        if (!gridcell::cellLines(cell, grid.lines).isEmpty())
+            coverage.MarkTextStart(cell.row, cell.column);
+    }
+    for (const DocGridCell &cell : grid.gridCells) {
         if (m_stopRequested && m_stopRequested())
             return false;
         if (cell.row < 0 || cell.column < 0 || cell.row >= rows || cell.column >= columns)
             continue;
-        const gridcell::CellRange range = coverage.Take(gridcell::CellRange{
-            cell.row, cell.row + std::max(0, cell.extraRows), cell.column, cell.column + std::max(0, cell.extraColumns)});
+        const QList<const DocLine *> lines = gridcell::inReadingOrder(gridcell::cellLines(cell, grid.lines));
+        const gridcell::CellRange range = coverage.Take(
+            gridcell::CellRange{cell.row, cell.row + std::max(0, cell.extraRows), cell.column,
+                                cell.column + std::max(0, cell.extraColumns)},
+            lines.isEmpty());
         const int lastRow = range.lastRow;
         const int lastColumn = range.lastColumn;
         if (lastRow > cell.row || lastColumn > cell.column)
@@ -182,7 +158,6 @@ bool CXlsxWriter::AddPage(int ordinal, int pageNumber, const DocTableInput &grid
         if (cell.tableCell >= 0 && cell.tableCell < grid.ruledCells.size())
             applyRuledCell(*this, cell, grid.ruledCells[cell.tableCell], style);
 
-        const QList<const DocLine *> lines = inReadingOrder(gridcell::cellLines(cell, grid.lines));
         DocBox text;
         if (gridcell::textBox(lines, &text)) {
             style.font = std::max(0, AddFont(fontOf(firstSpan(lines))));

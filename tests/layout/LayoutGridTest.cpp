@@ -592,6 +592,71 @@ TEST(LayoutGrid, CellBoxesComeFromTheGrid)
     EXPECT_EQ((PixelBox{cells[1].x0, cells[1].y0, cells[1].x1, cells[1].y1}), (PixelBox{310, 100, 400, 200}));
 }
 
+// Every line with area is shown by exactly one grid cell, as its one line
+// or as a stray line, also where no block holds it whole: a stray line goes
+// to the cell holding the most of it.
+TEST(LayoutGrid, LinesNoBlockHoldsWholeAreShownByTheCellHoldingMostOfThem)
+{
+    const struct {
+        const char *name;
+        Box region;
+        std::vector<Box> lines;
+        std::vector<Box> cells;
+        int stray;     // the line no block holds whole
+        Box strayCell; // the box of the cell that shows it
+    } cases[] = {
+        // A ruled frame with two rows of entry boxes on the right (a tax
+        // form's credits); the description beside the first box reaches
+        // 8 px below the box's bottom. Its block, cut around the box, is a
+        // piece left of the box (411..452) and a strip below it: the piece
+        // holds most of it.
+        {"description past an entry box",
+         {0, 0, 2199, 904},
+         {{180, 417, 1279, 460}, {1349, 411, 1390, 452}, {1349, 458, 1391, 502}, {180, 467, 937, 510}},
+         {{60, 0, 1747, 904},
+          {1325, 411, 1416, 452},
+          {1416, 411, 1657, 452},
+          {1325, 452, 1416, 502},
+          {1416, 452, 1657, 502}},
+         0,
+         {60, 411, 1325, 452}},
+        // A bold lead-in drawn as a line of its own whose box overlaps the
+        // rest of the sentence: the later line is no item, and the region's
+        // one block shows both.
+        {"overlapping lines", {0, 0, 1200, 400}, {{182, 216, 486, 260}, {470, 214, 1100, 258}}, {}, 1,
+         {0, 0, 1200, 400}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<PageLine> lines;
+        for (const Box &b : c.lines)
+            lines << line(b, QStringLiteral("text"));
+        QList<::TableCell> tableCells;
+        for (const Box &b : c.cells)
+            tableCells << cell(b);
+        LayoutGrid grid;
+        QList<GridCell> cells;
+        ASSERT_TRUE(buildLayoutGrid(c.region.x0, c.region.y0, c.region.x1, c.region.y1, &lines,
+                                    c.cells.empty() ? nullptr : &tableCells, &grid, &cells));
+        std::vector<int> shown(lines.size(), 0);
+        for (const GridCell &g : cells) {
+            if (g.contentKind == TextContent)
+                ++shown[size_t(g.contentLine)];
+            for (int index : g.strayLines) {
+                ASSERT_GE(index, 0);
+                ASSERT_LT(index, lines.size());
+                ++shown[size_t(index)];
+                if (index == c.stray) {
+                    EXPECT_EQ((PixelBox{g.x0, g.y0, g.x1, g.y1}),
+                              (PixelBox{c.strayCell.x0, c.strayCell.y0, c.strayCell.x1, c.strayCell.y1}));
+                }
+            }
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i], 1) << "line " << i;
+    }
+}
+
 TEST(LayoutGrid, RefusesMissingOutputsAndEmptyRegions)
 {
     const QList<PageLine> lines{line({10, 10, 20, 20})};

@@ -754,3 +754,57 @@ TEST_F(OfficePageDriverTest, StoppedOrFailedFileLeavesNoPackageAndKeepsAPrevious
             QDir(Converter::temporaryFolder()).entryList({QStringLiteral("office-*")}, QDir::AllEntries).isEmpty());
     }
 }
+
+// A ruled frame holding a column of entry boxes, each with its line number,
+// and a description beside each box whose text reaches a little below the
+// box's bottom rule, as the credits of a tax form. The grid cuts each
+// description's block around the boxes, and thin strips left between the
+// rules run across the boxes of the next rows: every description and every
+// number still reaches the written document, in Word as on slides.
+TEST_F(OfficePageDriverTest, FormFrameWithEntryBoxesKeepsEveryDescriptionAndNumber)
+{
+    const char *descriptions[] = {"Credit for child care expenses. Attach Form 2441",
+                                  "Residential energy credits. Attach Form 5695",
+                                  "Foreign tax credit. Attach Form 1116", "Child tax credit. Attach Form 8901"};
+    const char *numbers[] = {"44", "45", "46", "47"};
+    std::string content = "0 0 0 RG 0 w 40 560 520 140 re S ";
+    for (int row = 0; row < 4; ++row) {
+        const std::string bottom = std::to_string(668 - 12 * row);
+        content += "420 " + bottom + " 30 12 re S 450 " + bottom + " 70 12 re S ";
+        // The description's baseline half a point above the box's bottom:
+        // its descenders run below the rule.
+        content += "BT /F1 9 Tf 60 " + bottom + ".5 Td (" + descriptions[row] + ") Tj ET ";
+        content += "BT /F2 8 Tf 428 " + std::to_string(671 - 12 * row) + " Td (" + numbers[row] + ") Tj ET ";
+    }
+    const QString form = m_dir.filePath(QStringLiteral("form.pdf"));
+    ASSERT_TRUE(PdfBuilder().addPage(content).save(form));
+
+    const struct {
+        OutputFormat format;
+        const char *extension;
+        const char *part;
+        const char *textTag;
+    } cases[] = {{OutputFormat::Word, "docx", "word/document.xml", "w:t"},
+                 {OutputFormat::PowerPoint, "pptx", "ppt/slides/slide1.xml", "a:t"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.extension);
+        const QString path = m_dir.filePath(QStringLiteral("form.") + QLatin1String(c.extension));
+        ConvFileInfo file = fileRecord(form, path, "All", 1);
+        file.format = std::uint8_t(c.format);
+        Converter converter{QString()};
+        ASSERT_EQ(converter.convertPdf(file, makeConversionOptions()), ConvSucceeded)
+            << qPrintable(converter.lastError());
+        const QString xml = QString::fromUtf8(entryBytes(readZipEntries(path), QLatin1String(c.part)));
+        QString text;
+        const QRegularExpression run(QStringLiteral("<%1(?: [^>]*)?>([^<]*)</%1>").arg(QLatin1String(c.textTag)));
+        for (auto match = run.globalMatch(xml); match.hasNext();)
+            text += match.next().captured(1) + QLatin1Char(' ');
+        text = text.simplified();
+        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_TRUE(text.contains(QLatin1String(descriptions[row]))) << descriptions[row] << "\n"
+                                                                         << qPrintable(text);
+            EXPECT_EQ(words.count(QLatin1String(numbers[row])), 1) << numbers[row] << "\n" << qPrintable(text);
+        }
+    }
+}

@@ -464,6 +464,83 @@ TEST(DocModel, TableCellAlignmentComparesTextWithCell)
     }
 }
 
+// Grid cells may overlap; every line still shows in the table. A grid of
+// 3 columns of 100 px and 2 rows of 50 px; lines "Credit" left in row 0,
+// "45" right in row 1, "Taxable" left of "Credit".
+TEST(DocModel, TableShowsEveryLineWhereGridCellsOverlap)
+{
+    struct Shown
+    {
+        int row, column;
+        const char *text;
+    };
+    struct Case
+    {
+        const char *name;
+        QList<DocGridCell> cells;
+        QList<Shown> shown;
+        int row, column, lastRow, lastColumn; // the range written from (row, column)
+    };
+    const DocGridCell credit = makeGridCell(0, 0, DocBox{0, 0, 100, 50}, 0);
+    const DocGridCell entry = makeGridCell(1, 2, DocBox{200, 50, 300, 100}, 1);
+    DocGridCell creditWithStray = credit;
+    creditWithStray.strayLines = {2};
+    const Case cases[] = {
+        // An empty strip over row 1 ends before the entry's cell instead of
+        // covering it.
+        {"empty range over a text's first cell",
+         {credit, makeGridCell(1, 0, DocBox{0, 50, 300, 100}, -1, -1, 0, 2), entry},
+         {{0, 0, "Credit"}, {1, 2, "45"}},
+         1, 0, 1, 1},
+        // A text keeps its range over another text's first cell, and the
+        // other text joins it.
+        {"text range over a text's first cell",
+         {makeGridCell(0, 0, DocBox{0, 0, 300, 100}, 0, -1, 1, 2), entry},
+         {{0, 0, "Credit 45"}},
+         0, 0, 1, 2},
+        // Two grid cells starting at one place: both texts show there.
+        {"two texts at one place", {credit, makeGridCell(0, 0, DocBox{0, 0, 100, 50}, 1)}, {{0, 0, "Credit 45"}}, 0,
+         0, 0, 0},
+        // A stray line shows with the cell's own line, in reading order.
+        {"stray line", {creditWithStray, entry}, {{0, 0, "Taxable Credit"}, {1, 2, "45"}}, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OnePage page;
+        DocTableInput input;
+        input.band = DocBox{0, 0, 300, 100};
+        input.columnWidths = {100, 100, 100};
+        input.rowHeights = {50, 50};
+        input.lines = {makeLine({makeSpan(QStringLiteral("Credit"), 45, 10, 95, 40)}),
+                       makeLine({makeSpan(QStringLiteral("45"), 210, 60, 250, 90)}),
+                       makeLine({makeSpan(QStringLiteral("Taxable"), 5, 10, 40, 40)})};
+        input.gridCells = c.cells;
+        ASSERT_TRUE(page.model.AddTable(input));
+        const CTableInfo &table = *page.flow()->items[0]->table;
+        int texts = 0;
+        for (const Shown &shown : c.shown) {
+            const CTableCellRef &ref = table.CellAt(shown.row, shown.column);
+            ASSERT_GE(ref.textIndex, 0) << shown.text;
+            QString text;
+            for (const CTableRun &run : table.texts[ref.textIndex])
+                text += run.text;
+            EXPECT_EQ(text, QLatin1String(shown.text));
+            ++texts;
+        }
+        EXPECT_EQ(table.texts.size(), texts) << "no text elsewhere";
+        const CTableMerge *range = table.MergeAt(c.row, c.column);
+        if (c.lastRow == c.row && c.lastColumn == c.column) {
+            EXPECT_EQ(range, nullptr);
+        } else {
+            ASSERT_NE(range, nullptr);
+            EXPECT_EQ(range->firstRow, c.row);
+            EXPECT_EQ(range->firstColumn, c.column);
+            EXPECT_EQ(range->lastRow, c.lastRow);
+            EXPECT_EQ(range->lastColumn, c.lastColumn);
+        }
+    }
+}
+
 TEST(DocModel, FinishedPagesTakeNoMoreChangesAndThePlainModelKeepsThem)
 {
     // The plain model has nowhere to store pages: finishing marks them
