@@ -101,7 +101,7 @@ bool CDocModel::AddTable(const DocTableInput &input)
     std::vector<bool> holdsText(size_t(input.gridCells.size()), false);
     for (qsizetype i = 0; i < input.gridCells.size(); ++i) {
         const DocGridCell &cell = input.gridCells[i];
-        holdsText[size_t(i)] = !gridcell::cellLines(cell, input.lines).isEmpty();
+        holdsText[size_t(i)] = gridcell::showsText(cell, input.lines);
         if (holdsText[size_t(i)] && cell.row >= 0 && cell.column >= 0 && cell.row < rows && cell.column < columns)
             coverage.MarkTextStart(cell.row, cell.column);
     }

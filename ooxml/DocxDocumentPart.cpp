@@ -136,24 +136,11 @@ void takeFloats(CBrXmlElement *paragraph, ElementList *floats)
 // Whether the flow item has a place on the page (a spacer has none).
 bool hasPlace(const CLineInfo &item) { return item.table || item.columns || !item.runTexts.isEmpty(); }
 
-// For each text box, the index of the flow item it is read before: the first
-// placed item at or below its top; the item count when none is.
-std::vector<int> anchorItems(const CFrameInfo *flow, const std::vector<int> &boxTops)
+void moveAll(ElementList &from, ElementList &to)
 {
-    const int count = flow ? flow->items.GetSize() : 0;
-    std::vector<int> anchors;
-    anchors.reserve(boxTops.size());
-    for (int top : boxTops) {
-        int anchor = count;
-        for (int i = 0; i < count; ++i) {
-            if (hasPlace(*flow->items[i]) && flow->items[i]->top >= top) {
-                anchor = i;
-                break;
-            }
-        }
-        anchors.push_back(anchor);
-    }
-    return anchors;
+    for (auto &run : from)
+        to.push_back(std::move(run));
+    from.clear();
 }
 
 void appendRuns(CBrXmlElement *paragraph, ElementList &runs)
@@ -169,17 +156,17 @@ bool BodyWriter::WritePage(CBrXmlElement *body, const CPageInfo &page, bool last
     int objects = 0;
     ElementList floats = Pictures(page, &objects);
     std::vector<PlacedBox> boxes = TextBoxes(page, &objects);
-    std::vector<int> boxTops;
-    for (const PlacedBox &box : boxes)
-        boxTops.push_back(box.top);
-    const std::vector<int> anchors = anchorItems(flow, boxTops);
-    // The boxes read before item i, in the page's order.
-    const auto boxesBefore = [&](int i) {
+    // The boxes read before an item: those not taken yet whose tops lie at
+    // or above it (all the rest with no item). The boxes come from the top
+    // of the page down, so each is read before the first placed item at or
+    // below its top.
+    std::size_t nextBox = 0;
+    const auto boxesBefore = [&](const CLineInfo *item) {
         ElementList runs;
-        for (std::size_t b = 0; b < boxes.size(); ++b) {
-            if (anchors[b] == i)
-                runs.push_back(std::move(boxes[b].run));
-        }
+        if (item && !hasPlace(*item))
+            return runs;
+        while (nextBox < boxes.size() && (!item || item->top >= boxes[nextBox].top))
+            runs.push_back(std::move(boxes[nextBox++].run));
         return runs;
     };
 
@@ -187,10 +174,9 @@ bool BodyWriter::WritePage(CBrXmlElement *body, const CPageInfo &page, bool last
     const int count = flow ? flow->items.GetSize() : 0;
     for (int i = 0; i < count; ++i) {
         const CLineInfo *item = flow->items[i];
-        ElementList before = boxesBefore(i);
+        ElementList before = boxesBefore(item);
         if (!item->table && !item->columns) {
-            for (auto &run : before)
-                floats.push_back(std::move(run));
+            moveAll(before, floats);
             lastParagraph = WriteParagraph(body, *item, &floats);
             continue;
         }
@@ -199,15 +185,14 @@ bool BodyWriter::WritePage(CBrXmlElement *body, const CPageInfo &page, bool last
         if (lastParagraph)
             appendRuns(lastParagraph, before);
         else
-            for (auto &run : before)
-                floats.push_back(std::move(run));
+            moveAll(before, floats);
         if (item->table)
             WriteTable(body, *item->table, &floats);
         else
             WriteColumns(body, *item->columns, &floats);
         lastParagraph = nullptr;
     }
-    ElementList after = boxesBefore(count);
+    ElementList after = boxesBefore(nullptr);
     // The section break and the floating objects need a paragraph of their own
     // when the flow has none, or ends in a table (which readers expect to be
     // followed by a paragraph).

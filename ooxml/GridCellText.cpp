@@ -8,6 +8,14 @@ namespace {
 
 bool nearlyEqual(int a, int b) { return std::min(a, b) > 0.9 * std::max(a, b); }
 
+// A block of several lines holds the lines whose centres lie inside it.
+bool centreInside(const DocLine &line, const DocBox &box)
+{
+    const int cx = (line.box.x0 + line.box.x1) / 2;
+    const int cy = (line.box.y0 + line.box.y1) / 2;
+    return cx >= box.x0 && cx < box.x1 && cy >= box.y0 && cy < box.y1;
+}
+
 } // namespace
 
 // The lines of a cell in reading order: rows top to bottom (a line whose
@@ -49,9 +57,7 @@ QList<const DocLine *> cellLines(const DocGridCell &cell, const QList<DocLine> &
         found.append(&lines[cell.contentLine]);
     } else if (cell.contentKind == DocGridCell::SeveralLines) {
         for (const DocLine &line : lines) {
-            const int cx = (line.box.x0 + line.box.x1) / 2;
-            const int cy = (line.box.y0 + line.box.y1) / 2;
-            if (cx >= cell.box.x0 && cx < cell.box.x1 && cy >= cell.box.y0 && cy < cell.box.y1)
+            if (centreInside(line, cell.box))
                 found.append(&line);
         }
     }
@@ -62,6 +68,17 @@ QList<const DocLine *> cellLines(const DocGridCell &cell, const QList<DocLine> &
             found.append(&lines[index]);
     }
     return inReadingOrder(found);
+}
+
+bool showsText(const DocGridCell &cell, const QList<DocLine> &lines)
+{
+    const auto valid = [&lines](int index) { return index >= 0 && index < lines.size(); };
+    if (cell.contentKind == DocGridCell::OneLine && valid(cell.contentLine))
+        return true;
+    if (std::any_of(cell.strayLines.begin(), cell.strayLines.end(), valid))
+        return true;
+    return cell.contentKind == DocGridCell::SeveralLines &&
+           std::any_of(lines.begin(), lines.end(), [&cell](const DocLine &line) { return centreInside(line, cell.box); });
 }
 
 bool textBox(const QList<const DocLine *> &lines, DocBox *box)

@@ -36,6 +36,9 @@ QList<const DocLine *> inReadingOrder(QList<const DocLine *> lines);
 // in reading order.
 QList<const DocLine *> cellLines(const DocGridCell &cell, const QList<DocLine> &lines);
 
+// Whether cellLines would find any line, without collecting them.
+bool showsText(const DocGridCell &cell, const QList<DocLine> &lines);
+
 // The union of the spans' boxes of the lines; false when there is no span.
 bool textBox(const QList<const DocLine *> &lines, DocBox *box);
 

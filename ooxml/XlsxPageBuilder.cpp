@@ -136,7 +136,7 @@ bool CXlsxWriter::AddPage(int ordinal, int pageNumber, const DocTableInput &grid
 
     gridcell::MergeCoverage coverage(rows, columns);
     for (const DocGridCell &cell : grid.gridCells) {
-        if (!gridcell::cellLines(cell, grid.lines).isEmpty())
+        if (gridcell::showsText(cell, grid.lines))
             coverage.MarkTextStart(cell.row, cell.column);
     }
     for (const DocGridCell &cell : grid.gridCells) {
